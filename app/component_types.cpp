@@ -1,0 +1,10 @@
+#include "app/component_types.h"
+
+namespace fb {
+
+ComponentTypes GameComponentTypes() {
+    ComponentTypes types;
+    return types;
+}
+
+}  // namespace fb

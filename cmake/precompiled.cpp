@@ -1,0 +1,1 @@
+// Gives the precompiled header's target something to compile.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb {
+
+/// Bad data. The message is one line that names the file and, where there is one, the field.
+class DataError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// A JSON value that keeps the order of its keys and remembers which file it came from.
+/// Asking for the wrong kind throws `DataError`.
+class Data {
+public:
+    enum class Kind { Null, Bool, Number, Text, List, Map };
+    struct Entry;
+
+    Data();
+    Data(bool value);
+    Data(double value);
+    Data(std::integral auto value) : Data(static_cast<double>(value)) {}
+    Data(std::string value);
+    Data(const char* value);
+    Data(const Data&);
+    Data(Data&&) noexcept;
+    Data& operator=(const Data&);
+    Data& operator=(Data&&) noexcept;
+    ~Data();
+
+    static Data List(std::vector<Data> items = {});
+    static Data Map();
+    /// Reads JSON, with comments. `file` is what errors will call the text.
+    static Data Parse(std::string_view text, std::string_view file);
+    /// One line of JSON, or several with an `indent` of 0 or more.
+    std::string ToJson(int indent = -1) const;
+
+    Kind GetKind() const { return _kind; }
+    bool IsNull() const { return _kind == Kind::Null; }
+    bool IsBool() const { return _kind == Kind::Bool; }
+    bool IsNumber() const { return _kind == Kind::Number; }
+    bool IsText() const { return _kind == Kind::Text; }
+    bool IsList() const { return _kind == Kind::List; }
+    bool IsMap() const { return _kind == Kind::Map; }
+    /// Empty for a value made in code.
+    std::string_view File() const;
+
+    bool AsBool() const;
+    double AsNumber() const;
+    const std::string& AsText() const;
+    const std::vector<Data>& Items() const;
+    std::vector<Data>& Items();
+    const std::vector<Entry>& Entries() const;
+    std::vector<Entry>& Entries();
+
+    /// Null when this is no map or lacks the key.
+    const Data* Find(std::string_view key) const;
+    Data* Find(std::string_view key);
+    /// The value under `key`, added as null when missing. A null value first becomes a map.
+    Data& operator[](std::string_view key);
+    bool Erase(std::string_view key);
+
+    /// Lays `top` over this value: maps merge key by key, anything else is replaced.
+    void Overlay(const Data& top);
+
+    bool operator==(const Data& other) const;
+
+private:
+    friend class JsonReader;
+
+    void Expect(Kind kind) const;
+
+    Kind _kind = Kind::Null;
+    double _number = 0;
+    std::string _text;
+    std::vector<Data> _items;
+    std::vector<Entry> _entries;
+    std::shared_ptr<const std::string> _file;
+};
+
+struct Data::Entry {
+    std::string key;
+    Data value;
+
+    bool operator==(const Entry&) const = default;
+};
+
+/// "a number", "a list" and so on, for messages.
+std::string_view Describe(Data::Kind kind);
+
+}  // namespace fb

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/data.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/lifetime.h"
+#include "engine/core/math.h"
+#include "engine/core/type_table.h"
+
+// A record or component lists its fields once, and that list drives loading, saving and copying:
+//
+//     void Turret::ListFields(Fields& fields) {
+//         Weapon::ListFields(fields);
+//         fields("range", range)("muzzle", _muzzle);
+//     }
+//
+// A member that is not listed is neither saved nor copied. A field that the data does not give keeps its value; a key
+// that no field takes is an error. A field can be:
+//   bool, int, float, double, string
+//   Vec2, Vec3     [x, y, z], or one number for all
+//   Quat           Euler degrees [x, y, z], or [x, y, z, w]
+//   Color          a name from the palette, "#rrggbb", "#rrggbbaa" or [r, g, b, a]
+//   an enumeration that has `NamesOf`
+//   anything with `ListFields`, also through a shared_ptr. A class tree gives its root a
+//                  `static const TypeTable<Root>& Subclasses()`, and its data a "type" key.
+//   vector, set, optional, and map keyed by a string or an enumeration
+//   Handle         the path of an object in the same template or scene (see engine/scene/templates.h)
+//   Data           as it stands
+//   anything else for which `FieldCodec` is specialised
+
+namespace fb {
+
+/// A value being read, and the way to it, so that an error can name the file and the field.
+class DataCursor {
+public:
+    /// Finds the thing at `path` for which `accepts` holds.
+    using Resolver = std::function<Owner*(std::string_view path, bool (*accepts)(Owner*))>;
+
+    explicit DataCursor(const Data& data, std::string_view name = "") : data(data), _key(name) {}
+    /// A value below `parent`. The cursor must not outlive `parent` or `key`.
+    DataCursor(const Data& data, const DataCursor& parent, std::string_view key, int index = -1)
+        : data(data), resolver(parent.resolver), _parent(&parent), _key(key), _index(index) {}
+
+    /// Throws a `DataError` about this value.
+    [[noreturn]] void Fail(std::string_view problem) const;
+    const Data& Expect(Data::Kind kind) const;
+    const std::string& Text() const { return Expect(Data::Kind::Text).AsText(); }
+    size_t ListSize() const { return Expect(Data::Kind::List).Items().size(); }
+    DataCursor Item(size_t index) const { return {data.Items().at(index), *this, "", static_cast<int>(index)}; }
+
+    /// Reads a member of an enumeration.
+    int Member(const EnumNames& names) const;
+    /// Reads a reference. Null data gives null; a path that leads nowhere fails.
+    Owner* Reference(const std::type_info& type, bool (*accepts)(Owner*)) const;
+
+    const Data& data;
+    const Resolver* resolver = nullptr;
+
+private:
+    std::string Path() const;
+
+    const DataCursor* _parent = nullptr;
+    std::string_view _key;
+    int _index = -1;
+};
+
+/// Gives the copy of something that was copied along with a field's holder, and anything else as it is.
+using Remap = std::function<Owner*(Owner*)>;
+
+/// How one type of field is read and written:
+///     static void Read(const DataCursor& at, T& value);
+///     static Data Write(const T& value);                            // optional: without it, T cannot be saved
+///     static void Copy(const T& from, T& to, const Remap& remap);   // optional: without it, T is assigned
+template <class T>
+struct FieldCodec;
+
+[[noreturn]] void ThrowNotSavable(const std::type_info& type);
+
+template <class T>
+void ReadField(const DataCursor& at, T& value) {
+    FieldCodec<T>::Read(at, value);
+}
+
+template <class T>
+Data ToData([[maybe_unused]] const T& value) {
+    if constexpr (requires { FieldCodec<T>::Write(value); })
+        return FieldCodec<T>::Write(value);
+    else
+        ThrowNotSavable(typeid(T));
+}
+
+template <class T>
+void CopyField(const T& from, T& to, [[maybe_unused]] const Remap& remap) {
+    if constexpr (requires { FieldCodec<T>::Copy(from, to, remap); })
+        FieldCodec<T>::Copy(from, to, remap);
+    else
+        to = from;
+}
+
+/// Throws `DataError` when the data has the wrong shape. `name` starts the field's path in that error.
+template <class T>
+T FromData(const Data& data, std::string_view name = "") {
+    T value{};
+    ReadField(DataCursor(data, name), value);
+    return value;
+}
+
+/// A copy of the listed fields that shares no record with the original and keeps each record's run-time type.
+template <class T>
+T DeepCopy(const T& original) {
+    T copy{};
+    CopyField(original, copy, nullptr);
+    return copy;
+}
+
+/// What `ListFields` is handed.
+class Fields {
+public:
+    template <class T>
+    Fields& operator()(std::string_view name, T& value) {
+        static constexpr Operations kOperations{
+            [](const DataCursor& at, void* field) { ReadField(at, *static_cast<T*>(field)); },
+            [](const void* field) { return ToData(*static_cast<const T*>(field)); },
+            [](const void* from, void* to, const Remap& remap) {
+                CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
+            }};
+        _fields.push_back({name, &value, &kOperations});
+        return *this;
+    }
+
+    /// Adds a rule that is applied once the fields have been read. It returns what is wrong, or nothing.
+    Fields& Check(std::function<std::string()> rule);
+
+    template <class T>
+    static Fields Of(const T& holder) {
+        Fields fields;
+        const_cast<T&>(holder).ListFields(fields);
+        return fields;
+    }
+
+    /// `otherKey` is a key of the map that the caller has dealt with.
+    void Read(const DataCursor& at, std::string_view otherKey = "") const;
+    void WriteInto(Data& map) const;
+    void CopyFrom(const Fields& source, const Remap& remap) const;
+
+private:
+    struct Operations {
+        void (*read)(const DataCursor&, void*);
+        Data (*write)(const void*);
+        void (*copy)(const void*, void*, const Remap&);
+    };
+    struct Field {
+        std::string_view name;
+        void* value;
+        const Operations* operations;
+    };
+
+    Fields();
+
+    std::vector<Field> _fields;
+    std::vector<std::function<std::string()>> _rules;
+};
+
+}  // namespace fb
+
+#include "engine/core/field_codecs.h"  // IWYU pragma: export

@@ -1,0 +1,7 @@
+#include "engine/engine_types.h"
+
+namespace fb {
+
+ComponentTypes WithEngineTypes(ComponentTypes types) { return types; }
+
+}  // namespace fb
