@@ -47,6 +47,12 @@ void EventBase::RemoveMethod(Owner* owner, MethodKey method) {
     if (newest != listeners.rend()) listeners.erase(std::next(newest).base());
 }
 
+bool EventBase::ContainsMethod(Owner* owner, MethodKey method) const {
+    return _state && std::ranges::any_of(*_state->listeners, [&](const auto& listener) {
+               return listener->owner == owner && listener->method == method;
+           });
+}
+
 void EventBase::RemoveAllOf(Owner* owner) {
     if (_state) std::erase_if(_state->Edit(), [&](const auto& listener) { return listener->owner == owner; });
 }
@@ -75,6 +81,12 @@ Connection& Connection::operator=(Connection&& other) noexcept {
     _event = std::move(other._event);
     _listenerId = other._listenerId;
     return *this;
+}
+
+bool Connection::IsConnected() const {
+    const auto event = _event.lock();
+    return event &&
+           std::ranges::any_of(*event->listeners, [&](const auto& listener) { return listener->id == _listenerId; });
 }
 
 void Connection::Disconnect() {

@@ -27,6 +27,11 @@ public:
     void RemoveAllOf(Owner* owner);
     void Clear();
     bool HasListeners() const;
+    /// Whether this method of this owner listens. Always false for other callables, which have no identity.
+    template <class Listener>
+    bool Contains(Owner* owner, const Listener& listener) const {
+        return std::is_member_function_pointer_v<Listener> && ContainsMethod(owner, KeyOf(listener));
+    }
 
 protected:
     using MethodKey = std::array<unsigned char, sizeof(void (Owner::*)())>;
@@ -49,6 +54,7 @@ private:
     struct State;
 
     void RemoveMethod(Owner* owner, MethodKey method);
+    bool ContainsMethod(Owner* owner, MethodKey method) const;
 
     std::shared_ptr<State> _state;
 };
@@ -62,6 +68,7 @@ public:
     ~Connection() { Disconnect(); }
 
     void Disconnect();
+    bool IsConnected() const;
 
 private:
     friend class EventBase;
