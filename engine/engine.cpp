@@ -3,10 +3,12 @@
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
+#include "engine/physics/layers.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/time/tween_scheduler.h"
 
 namespace fb {
 
@@ -19,6 +21,8 @@ struct Engine::Systems {
     Random random{options.seed};
     Time time{};
     RoutineScheduler routines{};
+    TweenScheduler tweens{};
+    Layers layers{};
 
     World world{WithEngineTypes(options.componentTypes)};
     Templates templates{};
@@ -33,6 +37,7 @@ Engine::Engine(EngineOptions options) : _systems(std::make_unique<Systems>(std::
 Engine::~Engine() {
     _systems->world.Clear();
     _systems->routines.DropAll();
+    _systems->tweens.DropAll();
 }
 
 void Engine::RunFrame(float realSeconds) {
@@ -42,12 +47,14 @@ void Engine::RunFrame(float realSeconds) {
 
     while (systems.time.NextStep()) {
         systems.world.RunPhysicsStep();
+        systems.tweens.Run();
 
         systems.routines.Run(RoutinePhase::PhysicsStep);
     }
 
     systems.world.RunUpdate();
     systems.routines.Run(RoutinePhase::Update);
+    systems.tweens.Run();
 
     systems.world.RunLateUpdate();
     systems.routines.Run(RoutinePhase::EndOfFrame);

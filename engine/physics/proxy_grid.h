@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/physics/layers.h"
+#include "engine/physics/proxy.h"
+
+namespace fb {
+
+/// Finds the colliders near a place. The world is flat, so this is a grid of columns, which repeats without end.
+/// Filing, moving and removing take constant time, and what stands still is never touched.
+class ProxyGrid {
+public:
+    ProxyGrid();
+
+    /// Files the proxy under its present bounds, kind and layer, or refiles it.
+    void Place(Proxy& proxy);
+    void Remove(Proxy& proxy);
+
+    /// Replaces `found` with the proxies of the given kinds and layers that `bounds` touches, by rising id.
+    void Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std::vector<Proxy*>& found) const;
+
+private:
+    struct Entry {
+        Proxy* proxy;
+        std::uint32_t layerBit;
+    };
+    using Cell = std::vector<Entry>;
+
+    /// All proxies of one kind.
+    struct Sheet {
+        std::vector<Cell> cells;
+        /// Those too large to be worth filing by cell.
+        Cell oversized;
+        /// Every layer that was ever filed here.
+        std::uint32_t layerBits = 0;
+    };
+
+    template <typename Visit>
+    void ForEachCellOf(const Proxy& proxy, Visit visit);
+
+    std::array<Sheet, 4> _sheets;
+};
+
+}  // namespace fb
