@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/entities/interaction/interactable.h"
+
+namespace fb {
+
+class BaseHqBuildingMono;
+class BaseUnitMono;
+
+/// What all areas share: the switch that turns them off. A pool cycle does not reset it.
+class BaseInteractable : public Component, public IInteractable {
+public:
+    bool DisableInteraction() const override { return _disableInteraction; }
+    void SetDisableInteraction(bool isDisabled) override { _disableInteraction = isDisabled; }
+
+private:
+    bool _disableInteraction = false;
+};
+
+/// An area whose type is authored, as "interactableType".
+class TypedInteractable : public BaseInteractable {
+public:
+    InteractableType GetInteractableType() const override { return _interactableType; }
+    void ListFields(Fields& fields) override;
+
+private:
+    InteractableType _interactableType{};
+};
+
+/// An area of a headquarters building. Without a `rootHqBuilding` it takes the nearest one above it.
+class GenericBuildingInteractable : public TypedInteractable {
+public:
+    Handle<BaseHqBuildingMono> rootHqBuilding;
+
+    SceneObject* GetSceneObject() override;
+    void AutoFind();
+    void ListFields(Fields& fields) override;
+};
+
+/// An area that belongs to any object.
+class GenericSceneObjectInteractable : public TypedInteractable {
+public:
+    Handle<SceneObject> referencedObject;
+
+    SceneObject* GetSceneObject() override { return referencedObject; }
+    void ListFields(Fields& fields) override;
+};
+
+/// An area of a unit.
+class GenericUnitInteractable : public TypedInteractable {
+public:
+    Handle<BaseUnitMono> rootUnit;
+
+    SceneObject* GetSceneObject() override;
+    void AutoFind();
+    void ListFields(Fields& fields) override;
+};
+
+/// The pad on which a building is paid for.
+class UpgradeSlotInteractable : public BaseInteractable {
+public:
+    Handle<BaseHqBuildingMono> rootHqBuilding;
+
+    InteractableType GetInteractableType() const override;
+    SceneObject* GetSceneObject() override;
+    void AutoFind();
+    void Validate() { AutoFind(); }
+    void ListFields(Fields& fields) override;
+};
+
+}  // namespace fb
