@@ -1,13 +1,19 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/camera/camera_rig.h"
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
 #include "engine/physics/layers.h"
 #include "engine/platform/application.h"
+#include "engine/platform/haptics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "engine/time/tween_scheduler.h"
 
 namespace fb {
@@ -23,15 +29,27 @@ struct Engine::Systems {
     RoutineScheduler routines{};
     TweenScheduler tweens{};
     Layers layers{};
+    SaveStore saveStore{options.dataFolder};
+    Preferences preferences{options.dataFolder};
+    AnimationSystem animation{};
+    Camera camera{};
+    CameraRig cameraRig{};
+    AudioSystem audio{};
 
     World world{WithEngineTypes(options.componentTypes)};
     Templates templates{};
     Scenes scenes{};
 
     explicit Systems(EngineOptions given) : options(std::move(given)) {}
+
+    /// For when there may be no further frame.
+    void CommitNow() {
+        saveStore.file.Commit();
+        preferences.file.Commit();
+    }
 };
 
-Engine::Engine(EngineOptions options) : _systems(std::make_unique<Systems>(std::move(options))) {}
+Engine::Engine(EngineOptions options) : _systems(std::make_unique<Systems>(std::move(options))) { Haptics::Reset(); }
 
 // Destroy hooks may use any system, so the objects go while all of those still exist.
 Engine::~Engine() {
@@ -56,16 +74,27 @@ void Engine::RunFrame(float realSeconds) {
     systems.routines.Run(RoutinePhase::Update);
     systems.tweens.Run();
 
+    systems.animation.Update();
+    systems.cameraRig.Update();
+
     systems.world.RunLateUpdate();
     systems.routines.Run(RoutinePhase::EndOfFrame);
     systems.world.DestroyDoomed();
+    systems.audio.Update();
+    systems.saveStore.file.CommitAtFrameEnd();
+    systems.preferences.file.CommitAtFrameEnd();
 }
 
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     _systems->world.AnnouncePause(isPaused);
+    _systems->CommitNow();
+    AudioSystem::SetPaused(isPaused);
 }
 
-void Engine::Quit() { _systems->world.AnnounceQuit(); }
+void Engine::Quit() {
+    _systems->world.AnnounceQuit();
+    _systems->CommitNow();
+}
 
 }  // namespace fb

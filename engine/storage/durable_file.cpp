@@ -1,0 +1,164 @@
+#include "engine/storage/durable_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace fb {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNew = ".new";
+constexpr std::string_view kPrevious = ".previous";
+constexpr std::string_view kUnreadable = ".unreadable-";
+constexpr std::string_view kKept = ".kept-";
+
+/// Closes a file descriptor at the end of its scope.
+struct Descriptor {
+    const int number;
+
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+};
+
+void Require(bool succeeded, const char* step, const fs::path& path) {
+    if (succeeded) return;
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", step, path.string()));
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    Require(file.is_open(), "open", path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+bool IsNumbered(std::string_view suffix, std::string_view kind) {
+    return suffix.starts_with(kind) && suffix.size() > kind.size() &&
+           suffix.find_first_not_of("0123456789", kind.size()) == std::string_view::npos;
+}
+
+}  // namespace
+
+DurableFile::DurableFile(fs::path path, Disk& disk) : _path(fs::absolute(path)), _disk(disk) {}
+
+DurableFile::Source DurableFile::Read(const Reader& reader) {
+    Source source = Source::NONE;
+    if (TryRead(_path, reader)) {
+        source = Source::CURRENT;
+    } else if (TryRead(Sibling(kPrevious), reader)) {
+        source = Source::PREVIOUS;
+        Log::Warning("Going on from {}", Sibling(kPrevious).string());
+    }
+    try {
+        MoveAsideUnreadable();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    return source;
+}
+
+bool DurableFile::TryRead(const fs::path& path, const Reader& reader) {
+    std::error_code ignored;
+    if (fs::status(path, ignored).type() == fs::file_type::not_found) return false;
+    try {
+        reader(ReadAll(path));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{} is unreadable: {}", path.string(), error.what());
+        _unreadable.push_back(path);
+        return false;
+    }
+}
+
+void DurableFile::MoveAsideUnreadable() {
+    while (!_unreadable.empty()) {
+        const fs::path& path = _unreadable.front();
+        const fs::path aside = UnusedSibling(kUnreadable);
+        Require(_disk.Rename(path, aside) == 0 || errno == ENOENT, "move aside", path);
+        Log::Warning("Moved {} aside to {}", path.string(), aside.string());
+        _unreadable.erase(_unreadable.begin());
+    }
+}
+
+void DurableFile::Commit(std::string_view text) {
+    MoveAsideUnreadable();
+    const fs::path staged = Sibling(kNew);
+    WriteChecked(staged, text);
+    KeepAsPrevious();
+    Require(_disk.Rename(staged, _path) == 0, "rename", staged);
+
+    // This makes the rename itself outlast a power cut. Some file systems refuse it, and the commit stands anyway.
+    const Descriptor folder(open(_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.number >= 0) _disk.Sync(folder.number);
+}
+
+void DurableFile::WriteChecked(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    const Descriptor file(_disk.Open(path));
+    Require(file.number >= 0, "open", path);
+    try {
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::ptrdiff_t written = _disk.Write(file.number, rest);
+            if (written < 0 && errno == EINTR) continue;
+            Require(written > 0, "write", path);
+            rest.remove_prefix(written);
+        }
+        if (ReadAll(path) != text) throw std::runtime_error(path.string() + " does not hold what was written");
+        Require(_disk.Sync(file.number) == 0, "sync", path);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        throw;
+    }
+}
+
+// A link or a copy, not a rename, so that there is no moment without the file.
+void DurableFile::KeepAsPrevious() {
+    if (!fs::exists(_path)) return;
+    const fs::path previous = Sibling(kPrevious);
+    fs::remove(previous);
+    std::error_code cannotLink;
+    fs::create_hard_link(_path, previous, cannotLink);
+    if (cannotLink) fs::copy_file(_path, previous);
+}
+
+fs::path DurableFile::KeepCopy(std::string_view text) {
+    const fs::path copy = UnusedSibling(kKept);
+    WriteChecked(copy, text);
+    return copy;
+}
+
+void DurableFile::Delete() {
+    _unreadable.clear();
+    if (!fs::exists(_path.parent_path())) return;
+    const std::string ownName = _path.filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(_path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(ownName)) continue;
+        const std::string suffix = name.substr(ownName.size());
+        if (suffix == kNew || suffix == kPrevious || IsNumbered(suffix, kUnreadable) || IsNumbered(suffix, kKept)) {
+            fs::remove(entry);
+        }
+    }
+    fs::remove(_path);  // Last, or an interruption would bring the previous contents back.
+}
+
+fs::path DurableFile::Sibling(std::string_view suffix) const { return fs::path(_path) += suffix; }
+
+fs::path DurableFile::UnusedSibling(std::string_view suffix) const {
+    for (int number = 1;; ++number) {
+        const fs::path candidate = Sibling(suffix) += std::to_string(number);
+        if (!fs::exists(candidate)) return candidate;
+    }
+}
+
+}  // namespace fb

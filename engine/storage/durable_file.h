@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/disk.h"
+
+namespace fb {
+
+/// A file that is replaced whole or not at all, and whose contents are never lost to a bad write.
+///
+/// Beside "save.json" live "save.json.previous" (the last good contents), "save.json.new" (during a commit),
+/// "save.json.unreadable-N" (moved aside) and "save.json.kept-N" (copies made on request).
+class DurableFile {
+public:
+    /// Takes in a file's text, or throws when it is not what the file should hold.
+    using Reader = std::function<void(const std::string& text)>;
+    enum class Source { NONE, CURRENT, PREVIOUS };
+
+    explicit DurableFile(std::filesystem::path path, Disk& disk = Disk::Real());
+
+    const std::filesystem::path& Path() const { return _path; }
+
+    /// Hands the reader the file, or failing that the previous one. What cannot be read is logged and moved aside.
+    Source Read(const Reader& reader);
+    /// Replaces the contents. Throws when any step fails, and the old contents then still stand.
+    void Commit(std::string_view text);
+    /// Writes the text to a sibling that no commit overwrites, and answers its path. Throws on failure.
+    std::filesystem::path KeepCopy(std::string_view text);
+    /// Deletes the file and the siblings named above, and nothing else. Throws on failure.
+    void Delete();
+
+private:
+    bool TryRead(const std::filesystem::path& path, const Reader& reader);
+    void MoveAsideUnreadable();
+    void WriteChecked(const std::filesystem::path& path, std::string_view text);
+    void KeepAsPrevious();
+    std::filesystem::path Sibling(std::string_view suffix) const;
+    std::filesystem::path UnusedSibling(std::string_view suffix) const;
+
+    std::filesystem::path _path;
+    Disk& _disk;
+    std::vector<std::filesystem::path> _unreadable;  ///< Still in place, so no commit may go ahead.
+};
+
+}  // namespace fb

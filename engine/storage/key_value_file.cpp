@@ -1,0 +1,90 @@
+#include "engine/storage/key_value_file.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace fb {
+namespace {
+
+constexpr int kFramesBetweenRetries = 60;
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk) : _file(std::move(path), disk) {
+    const DurableFile::Source source = _file.Read([this](const std::string& text) {
+        Data values = Data::Parse(text, _file.Path().filename().string());
+        DataCursor(values).Expect(Data::Kind::Map);
+        _values = std::move(values);
+        _committedText = text;
+    });
+    _isDirty = source == DurableFile::Source::PREVIOUS;
+}
+
+void KeyValueFile::Set(std::string_view key, Data value) {
+    if (const Data* old = _values.Find(key); old && *old == value) return;
+    _values[key] = std::move(value);
+    _isDirty = true;
+}
+
+void KeyValueFile::Erase(std::string_view key) {
+    if (_values.Erase(key)) _isDirty = true;
+}
+
+const Data& KeyValueFile::Require(std::string_view key) const {
+    if (const Data* value = _values.Find(key)) return *value;
+    throw DataError(fmt::format("{}: {}: nothing is stored under this key", _file.Path().filename().string(), key));
+}
+
+// Some keys are read every frame, so each is reported once.
+void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
+    if (!_reportedKeys.emplace(key).second) return;
+    Log::Error("A stored value cannot be used: {}", error.what());
+    KeepCopy();
+}
+
+bool KeyValueFile::Commit() {
+    if (!_isDirty) return true;
+    try {
+        std::string text = _values.ToJson() + '\n';
+        _file.Commit(text);
+        _committedText = std::move(text);
+    } catch (const std::exception& error) {
+        if (std::exchange(_lastFailure, error.what()) != error.what()) {
+            Log::Error("Saving failed and will be tried again: {}", error.what());
+        }
+        _framesUntilRetry = kFramesBetweenRetries;
+        return false;
+    }
+    if (!std::exchange(_lastFailure, "").empty()) Log::Info("{} is saved again", _file.Path().string());
+    _isDirty = false;
+    _framesUntilRetry = 0;
+    return true;
+}
+
+void KeyValueFile::CommitAtFrameEnd() {
+    if (_framesUntilRetry > 0) --_framesUntilRetry;
+    if (_framesUntilRetry == 0) Commit();
+}
+
+bool KeyValueFile::KeepCopy() {
+    if (_committedText == _keptText) return true;
+    try {
+        Log::Warning("Kept a copy in {}", _file.KeepCopy(_committedText).string());
+    } catch (const std::exception& error) {
+        Log::Error("No copy could be kept: {}", error.what());
+        return false;
+    }
+    _keptText = _committedText;
+    return true;
+}
+
+void KeyValueFile::DeleteFiles() {
+    _file.Delete();
+    _values = Data::Map();
+    _committedText.clear();
+    _keptText.clear();
+    _isDirty = false;
+}
+
+}  // namespace fb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/service.h"
+#include "engine/storage/key_value_file.h"
+
+namespace fb {
+
+/// The player's progress, in "save.json": any field type (see engine/core/fields.h) under a text key.
+/// All writes of a frame reach the disk together at its end.
+class SaveStore : public Service<SaveStore> {
+public:
+    explicit SaveStore(const std::filesystem::path& folder) : file(folder / "save.json") {}
+
+    static bool KeyExists(std::string_view key) { return Get().file.Has(key); }
+    static void DeleteKey(std::string_view key) { Get().file.Erase(key); }
+
+    /// Stores the value as it is now.
+    template <class T>
+    static void Save(std::string_view key, const T& value) {
+        Get().file.Set(key, ToData(value));
+    }
+
+    /// A fresh copy of the stored value, or the fallback when there is none. A value of the wrong shape is logged as
+    /// an error, a copy of the file is kept, and the fallback is the answer too.
+    template <class T>
+    static T Load(std::string_view key, T fallback) {
+        return Get().file.Get<T>(key, std::move(fallback));
+    }
+
+    /// Throws `DataError` where the other form falls back: for a value without which the caller cannot go on.
+    template <class T>
+    static T Load(std::string_view key) {
+        return Get().file.Get<T>(key);
+    }
+
+    /// Keeps the save as it is on disk in a sibling file. Call it before a recovery discards progress.
+    static bool KeepCopy() { return Get().file.KeepCopy(); }
+    /// Forgets everything and deletes the store's own files. The folder may hold other people's.
+    static void DeleteFiles() { Get().file.DeleteFiles(); }
+
+    KeyValueFile file;
+};
+
+}  // namespace fb
