@@ -9,12 +9,14 @@
 #include "engine/physics/layers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/time/tween_scheduler.h"
+#include "engine/ui/ui.h"
 
 namespace fb {
 
@@ -39,6 +41,8 @@ struct Engine::Systems {
     World world{WithEngineTypes(options.componentTypes)};
     Templates templates{};
     Scenes scenes{};
+    Input input{};
+    Ui ui{};
 
     explicit Systems(EngineOptions given) : options(std::move(given)) {}
 
@@ -62,6 +66,8 @@ void Engine::RunFrame(float realSeconds) {
     Systems& systems = *_systems;
     systems.time.BeginFrame(realSeconds);
     systems.scenes.FinishPending();
+    systems.input.BeginFrame();
+    systems.ui.DeliverPointer();
 
     while (systems.time.NextStep()) {
         systems.world.RunPhysicsStep();
@@ -77,6 +83,7 @@ void Engine::RunFrame(float realSeconds) {
     systems.animation.Update();
     systems.cameraRig.Update();
 
+    systems.ui.LayOutCanvases();
     systems.world.RunLateUpdate();
     systems.routines.Run(RoutinePhase::EndOfFrame);
     systems.world.DestroyDoomed();

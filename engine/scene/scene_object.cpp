@@ -65,6 +65,7 @@ SceneObject* SceneObject::CopyTree(SceneObject* parent, Scene* scene) const {
         return copy == copies.end() ? original : copy->second;
     };
     for (const auto& [from, to] : components) Fields::Of(*to).CopyFrom(Fields::Of(*from), remap);
+    world.onCopied(root);
     return root;
 }
 

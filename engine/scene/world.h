@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/service.h"
 #include "engine/scene/scene_object.h"
 
@@ -45,6 +46,9 @@ public:
 
     /// Holds something whose code may still be on the stack, and lets go of it at the end of the frame.
     static void KeepUntilFrameEnd(std::shared_ptr<void> share);
+
+    /// A tree was instantiated and has its parent and its fields, but no hook has run yet.
+    Event<SceneObject*> onCopied;
 
     ComponentTypes& Types() { return _types; }
     const std::list<Scene>& LoadedScenes() const { return _scenes; }

@@ -1,0 +1,50 @@
+#include "engine/ui/button.h"
+
+#include "engine/time/clock.h"
+
+namespace fb {
+
+namespace {
+constexpr float kRisePerSecond = 0.8f;
+}
+
+void Button::OnPress(Vec2) {
+    _isHeld = true;
+    if (interactable) _shownScale = pressScale;
+}
+
+void Button::OnClick() {
+    if (interactable) onClick();
+}
+
+void Button::OnPressEnded() { _isHeld = false; }
+
+void Button::ListFields(Fields& fields) {
+    fields("onClick", onClick)("interactable", interactable)("pressScale", pressScale);
+}
+
+void Button::OnUpdate() {
+    if (!_isHeld) _shownScale = MoveTowards(_shownScale, 1, kRisePerSecond * Time::RealDelta());
+}
+
+void Toggle::SetOn(bool isOn) {
+    if (std::exchange(_isOn, isOn) == isOn) return;
+    ShowState();
+    onValueChanged(isOn);
+}
+
+void Toggle::OnClick() {
+    if (interactable) SetOn(!_isOn);
+    Button::OnClick();
+}
+
+void Toggle::ListFields(Fields& fields) {
+    Button::ListFields(fields);
+    fields("isOn", _isOn)("checkmark", checkmark);
+}
+
+void Toggle::ShowState() {
+    if (checkmark) checkmark->SetActive(_isOn);
+}
+
+}  // namespace fb
