@@ -10,6 +10,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
+#include "engine/render/models.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
@@ -38,8 +40,12 @@ struct Engine::Systems {
     CameraRig cameraRig{};
     AudioSystem audio{};
 
+    std::unique_ptr<Window> window = Window::Open(options.window);
+    RenderSystem render{*window};
+
     World world{WithEngineTypes(options.componentTypes)};
     Templates templates{};
+    Models models{};
     Scenes scenes{};
     Input input{};
     Ui ui{};
@@ -90,6 +96,7 @@ void Engine::RunFrame(float realSeconds) {
     systems.audio.Update();
     systems.saveStore.file.CommitAtFrameEnd();
     systems.preferences.file.CommitAtFrameEnd();
+    systems.render.EndFrame();
 }
 
 void Engine::SetPaused(bool isPaused) {

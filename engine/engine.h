@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/service.h"
+#include "engine/platform/window.h"
 #include "engine/scene/component.h"
 #include "engine/time/clock.h"
 
@@ -17,6 +18,8 @@ struct EngineOptions {
     uint64_t seed = 0;
     /// Delivers the keys that a phone does not have.
     bool isDebug = false;
+    /// Headless unless asked otherwise.
+    WindowSettings window;
     /// The game's own component types. The engine adds its built-in ones.
     ComponentTypes componentTypes;
 };

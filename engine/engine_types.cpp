@@ -5,6 +5,10 @@
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/markings.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui.h"
 
 namespace fb {
@@ -13,6 +17,7 @@ ComponentTypes WithEngineTypes(ComponentTypes types) {
     types.Add<ClipPlayer, Animator, Rig, IKControl>();
     types.Add<VirtualCamera, ImpulseSource, AudioSource>();
     AddUiTypes(types);
+    types.Add<Environment, MeshRenderer, ParticleSystem, LineRenderer, Rectangle, Disc, Polygon>();
     return types;
 }
 

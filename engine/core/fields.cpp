@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/assets.h"
+#include "engine/core/palette.h"
 
 namespace fb {
 
@@ -124,27 +124,12 @@ void ReadValue(const DataCursor& at, Quat& rotation) {
     }
 }
 
-Color ReadHexColor(const DataCursor& at) {
-    const std::string& text = at.Text();
-    uint32_t bits = 0;
-    const char* end = std::from_chars(text.data() + 1, text.data() + text.size(), bits, 16).ptr;
-    if (!text.starts_with('#') || *end != 0 || (text.size() != 7 && text.size() != 9))
-        at.Fail("expected \"#rrggbb\" or \"#rrggbbaa\"");
-    if (text.size() == 7) bits = bits << 8 | 0xff;
-    const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
-}
-
 void ReadValue(const DataCursor& at, Color& color) {
     if (at.data.IsList()) {
         const Vec4 parts = at.ListSize() == 3 ? Vec4(ReadVector<Vec3>(at), 1) : ReadVector<Vec4>(at);
         color = {parts.x, parts.y, parts.z, parts.w};
-    } else if (const std::string& name = at.Text(); name.starts_with('#')) {
-        color = ReadHexColor(at);
     } else {
-        const Data* entry = Assets::Load("Palette").Find(name);
-        if (!entry) at.Fail(fmt::format("the palette has no colour \"{}\"", name));
-        color = ReadHexColor(DataCursor(*entry, name));
+        color = ReadColorText(at);
     }
 }
 

@@ -2,23 +2,9 @@
 
 #include <optional>
 
-#include "engine/core/math.h"
+#include "engine/core/bounds.h"
 
 namespace fb {
-
-/// A box along the world's axes.
-struct Bounds {
-    Vec3 min{0};
-    Vec3 max{0};
-
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
-    Bounds Grown(float margin) const { return {min - margin, max + margin}; }
-    bool Overlaps(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
-               min.y <= other.max.y && other.min.y <= max.y;
-    }
-};
 
 /// A convex volume in the world: all points within `radius` of a box, the core.
 /// A box has no radius, a sphere's core is a point, and a capsule's is a line along its own y axis.

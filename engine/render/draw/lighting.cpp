@@ -1,0 +1,135 @@
+#include "engine/render/draw/lighting.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+
+namespace fb {
+namespace {
+
+constexpr int kMapSize = 768;
+constexpr int kMapUnit = 1;
+constexpr float kLowestCaster = -2;
+constexpr float kHighestCaster = 40;
+/// Roofs up to this height receive shadows even at the edge of the view.
+constexpr float kHighestReceiver = 4;
+/// How far a camera that sees the horizon gets shadows.
+constexpr float kLongestSight = 160;
+
+/// Where the corners of the view meet a level plane.
+std::array<Vec3, 4> Footprint(const RenderView& view, float height) {
+    const Mat4 toWorld = glm::inverse(view.ViewProjection());
+    std::array<Vec3, 4> corners;
+    for (int i = 0; i < 4; ++i) {
+        const auto unproject = [&](float depth) {
+            const Vec4 point = toWorld * Vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, depth, 1);
+            return Vec3(point) / point.w;
+        };
+        const Vec3 start = unproject(-1), direction = glm::normalize(unproject(1) - start);
+        const float distance = direction.y < 0 ? (height - start.y) / direction.y : kLongestSight;
+        corners[i] = start + direction * std::min(distance, kLongestSight);
+        corners[i].y = height;
+    }
+    return corners;
+}
+
+/// Maps a piece of ground to clip space, with the highest casters nearest.
+Mat4 FromAbove(Vec3 center, Vec3 size) {
+    const Mat4 heightAsDepth({1, 0, 0, 0}, {0, 0, -1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1});
+    center.y = (kLowestCaster + kHighestCaster) / 2;
+    size.y = kHighestCaster - kLowestCaster;
+    return heightAsDepth * glm::scale(Mat4(1), 2.f / size) * glm::translate(Mat4(1), -center);
+}
+
+}  // namespace
+
+Lighting::Lighting()
+    : _shadowMap({kMapSize, kMapSize}, gl::Texture::Format::Depth), _framebuffer(gl::MakeFramebuffer()) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowMap.Name(), 0);
+}
+
+void Lighting::Prepare(const RenderView& view, const Atmosphere& atmosphere) {
+    constexpr float kLowestSun = 0.2f;
+    _toSun = -atmosphere.sunDirection;
+    _toSun.y = std::max(_toSun.y, kLowestSun);
+    _toSun = glm::normalize(_toSun);
+    _sky = glm::max(Vec3(ToVector(atmosphere.skyColor)), 0.01f);
+    _bounce = ToVector(atmosphere.bounceColor);
+    // The sun makes up what the sky lacks, so that level ground shows its own colour under a white sun.
+    _sun = glm::max(Vec3(ToVector(atmosphere.sunColor)) - _sky, 0.f) / _toSun.y;
+
+    Mat4 alongSunbeams(1);
+    alongSunbeams[1] = {-_toSun.x / _toSun.y, 1, -_toSun.z / _toSun.y, 0};
+    _groundInView = {};
+    for (const Vec3 corner : Footprint(view, 0)) _groundInView.Include(corner);
+    Bounds shaded = _groundInView;
+    for (const Vec3 corner : Footprint(view, kHighestReceiver)) shaded.Include(Vec3(alongSunbeams * Vec4(corner, 1)));
+
+    // Texels change size in steps and move by whole texels, or shadows would crawl as the camera moves.
+    constexpr float kStepsPerDoubling = 4;
+    constexpr int kMargin = 8;
+    const float finest = std::max(shaded.Size().x, shaded.Size().z) / (kMapSize - kMargin);
+    _texelSize = std::exp2(std::ceil(std::log2(finest) * kStepsPerDoubling) / kStepsPerDoubling);
+    const Vec3 center = glm::round(shaded.Center() / _texelSize) * _texelSize;
+    _toShadowClipSpace = FromAbove(center, Vec3(_texelSize * kMapSize)) * alongSunbeams;
+    _casters = Frustum(FromAbove(shaded.Center(), shaded.Size()) * alongSunbeams);
+}
+
+void Lighting::BeginShadows() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glViewport(0, 0, kMapSize, kMapSize);
+    gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+// All light is worked out for each vertex; a pixel only asks how much of the sun reaches it.
+std::string Lighting::VertexCode() {
+    return R"(
+uniform vec3 toSun, skyLight, bounceLight;
+uniform mat4 toShadowMap;
+uniform float texelSize;
+out vec4 shade;        // The colour in shadow, and how squarely the sun meets it.
+out vec4 shadowPlace;  // The place in the shadow map, and alpha.
+
+void Shade(vec4 color, float glow, vec3 position, vec3 normal) {
+    vec3 ambient = mix(bounceLight, skyLight, normal.y * 0.5 + 0.5);
+    shade = vec4(color.rgb * mix(ambient, vec3(1.0), glow), max(dot(normal, toSun), 0.0) * (1.0 - glow));
+    vec3 offSurface = position + normal * texelSize * (2.4 - 1.6 * abs(normal.y));
+    shadowPlace = vec4((toShadowMap * vec4(offSurface, 1.0)).xyz * 0.5 + 0.5, color.a);
+}
+)";
+}
+
+std::string Lighting::FragmentCode() {
+    return R"(
+uniform sampler2DShadow shadowMap;
+uniform vec3 sunOverSky;
+uniform vec2 blur;
+in vec4 shade;
+in vec4 shadowPlace;
+
+vec4 Lit() {
+    vec3 across = vec3(blur, 0.0), along = vec3(-blur.y, blur.x, 0.0);
+    float sunlight = (texture(shadowMap, shadowPlace.xyz + across) + texture(shadowMap, shadowPlace.xyz - across) +
+                      texture(shadowMap, shadowPlace.xyz + along) + texture(shadowMap, shadowPlace.xyz - along)) * 0.25;
+    return vec4(shade.rgb * (1.0 + sunOverSky * (shade.a * sunlight)), shadowPlace.a);
+}
+)";
+}
+
+void Lighting::Apply(const gl::Program& program) const {
+    _shadowMap.Bind(kMapUnit);
+    program.Set("shadowMap", kMapUnit);
+    program.Set("toShadowMap", _toShadowClipSpace);
+    program.Set("texelSize", _texelSize);
+    program.Set("blur", Vec2(0.8f, 0.35f) / static_cast<float>(kMapSize));
+    program.Set("toSun", _toSun);
+    program.Set("skyLight", _sky);
+    program.Set("bounceLight", _bounce);
+    program.Set("sunOverSky", _sun / _sky);
+}
+
+}  // namespace fb

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/draw/frustum.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_pass.h"
+
+namespace fb {
+
+struct Atmosphere;
+
+/// The sun and the sky of one frame, and the map of the sun's shadows.
+///
+/// The map is a picture of the ground in view: each texel holds the height of the highest thing on the sunbeam that
+/// ends there. Level ground therefore needs no bias and gets the same sharpness everywhere.
+class Lighting {
+public:
+    Lighting();
+
+    /// Fits the shadow map to what `view` shows.
+    void Prepare(const RenderView& view, const Atmosphere& atmosphere);
+    /// Around the piece of ground in view.
+    const Bounds& GroundInView() const { return _groundInView; }
+    /// Whatever lies outside it throws no shadow into view.
+    const Frustum& Casters() const { return _casters; }
+    const Mat4& ToShadowClipSpace() const { return _toShadowClipSpace; }
+    /// Makes the shadow map the target of drawing, and clears it.
+    void BeginShadows() const;
+
+    /// Vertex shader code for `Shade(color, glow, position, normal)`.
+    static std::string VertexCode();
+    /// Fragment shader code for `Lit()`, the colour that `Shade` began.
+    static std::string FragmentCode();
+    /// Feeds that code in the program in use.
+    void Apply(const gl::Program& program) const;
+
+private:
+    gl::Texture _shadowMap;
+    gl::Object _framebuffer;
+    Bounds _groundInView;
+    Frustum _casters;
+    Mat4 _toShadowClipSpace{1};
+    float _texelSize = 1;
+    Vec3 _toSun{0, 1, 0};
+    Vec3 _sun{0};
+    Vec3 _sky{1};
+    Vec3 _bounce{1};
+};
+
+}  // namespace fb

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/gl.h"
+
+namespace fb {
+
+/// The icons that have been shown in the world, each in a texture of its own.
+class PictureCache {
+public:
+    /// Null for no name, and for an icon that cannot be loaded, which is logged once.
+    const gl::Texture* Find(const std::string& name);
+
+private:
+    std::map<std::string, std::optional<gl::Texture>> _textures;
+};
+
+/// The largest size of the picture's shape that fits into `room`.
+Vec2 FitPicture(const gl::Texture& picture, Vec2 room);
+
+}  // namespace fb

@@ -1,0 +1,72 @@
+#include "engine/render/mesh.h"
+
+#include <map>
+#include <tuple>
+
+namespace fb {
+namespace {
+
+constexpr float kCellSize = 8;
+/// Anything wider or longer than this is scenery.
+constexpr float kLargestUncut = 4 * kCellSize;
+
+}  // namespace
+
+Surface::Surface(Geometry geometry) : _geometry(std::move(geometry)), _bounds(_geometry.GetBounds()) {
+    if (std::max(_bounds.Size().x, _bounds.Size().z) > kLargestUncut) CutIntoCells();
+}
+
+void Surface::CutIntoCells() {
+    _geometry.RemoveUndersides();
+
+    // Cells go row by row, so that neighbours in view share a draw call. Triangles too large for a cell are mostly
+    // ground: they come last, when much of them is already hidden.
+    std::map<std::tuple<bool, int, int>, std::pair<Bounds, std::vector<std::uint32_t>>> cells;
+    for (std::size_t i = 0; i < _geometry.indices.size(); i += 3) {
+        const auto corners = std::span(_geometry.indices).subspan(i, 3);
+        Bounds bounds;
+        for (const std::uint32_t corner : corners) bounds.Include(_geometry.vertices[corner].position);
+        const bool isLarge = std::max(bounds.Size().x, bounds.Size().z) > kCellSize;
+        const glm::ivec3 place = isLarge ? Vec3(0) : glm::floor(bounds.Center() / kCellSize);
+
+        auto& [cellBounds, indices] = cells[{isLarge, place.z, place.x}];
+        cellBounds.Include(bounds);
+        indices.insert(indices.end(), corners.begin(), corners.end());
+    }
+
+    _geometry.indices.clear();
+    for (const auto& [place, cell] : cells) {
+        const auto& [bounds, indices] = cell;
+        _cells.push_back({bounds, static_cast<int>(_geometry.indices.size()), static_cast<int>(indices.size())});
+        _geometry.indices.insert(_geometry.indices.end(), indices.begin(), indices.end());
+    }
+}
+
+gl::VertexArray& Surface::VertexArray() const {
+    if (!_buffers || !_buffers->vertices.IsLive()) {
+        _buffers.emplace(Buffers{});
+        _buffers->vertices.Upload(_geometry.vertices);
+        _buffers->indices.Upload(_geometry.indices);
+        _buffers->array.SetIndices(_buffers->indices);
+        _buffers->array.SetVertices(_buffers->vertices, sizeof(Vertex),
+                                    {{0, 3, offsetof(Vertex, position)},
+                                     {1, 3, offsetof(Vertex, normal)},
+                                     {2, 4, offsetof(Vertex, color), gl::Attribute::Type::NormalizedByte}});
+    }
+    return _buffers->array;
+}
+
+Mesh::Mesh(std::string name, Geometry visible, Geometry shadow)
+    : _name(std::move(name)), _visible(std::move(visible)), _shadow(std::move(shadow)) {}
+
+MeshRef Mesh::Combine(std::span<const Piece> pieces, std::string name) {
+    Geometry visible, shadow;
+    for (const auto& [mesh, matrix] : pieces) {
+        if (!mesh) continue;
+        visible.Append(mesh->Visible().GetGeometry(), matrix);
+        shadow.Append(mesh->Shadow().GetGeometry(), matrix);
+    }
+    return std::make_shared<Mesh>(std::move(name), std::move(visible), std::move(shadow));
+}
+
+}  // namespace fb

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/fields.h"
+#include "engine/render/geometry.h"
+#include "engine/render/gl.h"
+
+namespace fb {
+
+/// Triangles ready to be drawn. A large one is cut into cells, so that only what is in view need be.
+class Surface {
+public:
+    struct Cell {
+        Bounds bounds;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    explicit Surface(Geometry geometry);
+
+    const Geometry& GetGeometry() const { return _geometry; }
+    const Bounds& GetBounds() const { return _bounds; }
+    /// In the order of their indices. Empty for a small surface.
+    const std::vector<Cell>& Cells() const { return _cells; }
+    /// Uploads on first use. Inputs 0 to 2 are position, normal and colour.
+    gl::VertexArray& VertexArray() const;
+
+private:
+    struct Buffers {
+        gl::Buffer vertices{gl::Buffer::Kind::Vertices, gl::Buffer::Usage::Fixed};
+        gl::Buffer indices{gl::Buffer::Kind::Indices, gl::Buffer::Usage::Fixed};
+        gl::VertexArray array;
+    };
+
+    void CutIntoCells();
+
+    Geometry _geometry;
+    Bounds _bounds;
+    std::vector<Cell> _cells;
+    mutable std::optional<Buffers> _buffers;
+};
+
+class Mesh;
+/// Meshes never change and are shared. In data one is "Model" for all of a model's parts merged, or "Model:Part".
+using MeshRef = std::shared_ptr<const Mesh>;
+
+/// The shapes of one rigid thing, and those that cast its shadow.
+class Mesh {
+public:
+    struct Piece {
+        MeshRef mesh;
+        Mat4 matrix{1};
+    };
+
+    Mesh(std::string name, Geometry visible, Geometry shadow);
+    /// One new mesh of all the pieces, each moved by its matrix.
+    static MeshRef Combine(std::span<const Piece> pieces, std::string name = "Combined");
+
+    /// That of its part, or of its model.
+    const std::string& Name() const { return _name; }
+    const Bounds& GetBounds() const { return _visible.GetBounds(); }
+    const Surface& Visible() const { return _visible; }
+    const Surface& Shadow() const { return _shadow; }
+
+private:
+    std::string _name;
+    Surface _visible;
+    Surface _shadow;
+};
+
+template <>
+struct FieldCodec<MeshRef> {
+    static void Read(const DataCursor& at, MeshRef& mesh);
+};
+
+}  // namespace fb

@@ -1,0 +1,73 @@
+#include "engine/render/models.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/model/model_baker.h"
+#include "engine/scene/templates.h"
+
+namespace fb {
+
+Models::Models() {
+    Templates::AddExpander("model", [this](const DataCursor& name) { return Load(name).node; });
+}
+
+MeshRef Models::LoadMesh(std::string_view name) { return LoadMesh(DataCursor(Data(std::string(name)))); }
+
+MeshRef Models::LoadMesh(const DataCursor& at) {
+    const std::string& name = at.Text();
+    const std::size_t colon = name.find(':');
+    if (colon == std::string::npos) {
+        MeshRef& mesh = Get()._merged[name];
+        if (!mesh) {
+            const BakedPart root = BakeModel(at);
+            auto [visible, shadow] = root.Merged();
+            mesh = std::make_shared<Mesh>(root.name, std::move(visible), std::move(shadow));
+        }
+        return mesh;
+    }
+
+    const std::string part = name.substr(colon + 1);
+    const auto& meshes = Get().Load(DataCursor(Data(name.substr(0, colon)), at, "")).meshes;
+    auto found = std::ranges::find_if(meshes, [&](const auto& entry) { return entry.first == part; });
+    if (found == meshes.end())
+        found = std::ranges::find_if(meshes, [&](const auto& entry) { return entry.second->Name() == part; });
+    if (found == meshes.end()) at.Fail(fmt::format("the model has no part \"{}\" with shapes", part));
+    return found->second;
+}
+
+std::vector<MeshRef> Models::PartMeshes(std::string_view model) {
+    std::vector<MeshRef> meshes;
+    for (const auto& [path, mesh] : Get().Load(DataCursor(Data(std::string(model)))).meshes) meshes.push_back(mesh);
+    return meshes;
+}
+
+const Models::Model& Models::Load(const DataCursor& name) {
+    if (const auto loaded = _models.find(name.Text()); loaded != _models.end()) return loaded->second;
+    Model model;
+    model.node = AddPart(model, name.Text(), "", BakeModel(name));
+    return _models.emplace(name.Text(), std::move(model)).first->second;
+}
+
+Data Models::AddPart(Model& model, const std::string& modelName, const std::string& path, const BakedPart& part) {
+    Data node = Data::Map();
+    if (!path.empty()) {
+        node["position"] = ToData(part.position);
+        node["rotation"] = ToData(part.rotation);
+        node["scale"] = ToData(part.scale);
+    }
+    if (!part.shapes.visible.indices.empty()) {
+        model.meshes.emplace_back(path, std::make_shared<Mesh>(part.name, part.shapes.visible, part.shapes.shadow));
+        node["components"]["MeshRenderer"]["mesh"] = fmt::format("{}:{}", modelName, path);
+    }
+    for (const BakedPart& child : part.parts) {
+        node["children"][child.name] =
+            AddPart(model, modelName, path.empty() ? child.name : path + '/' + child.name, child);
+    }
+    return node;
+}
+
+void FieldCodec<MeshRef>::Read(const DataCursor& at, MeshRef& mesh) {
+    mesh = at.data.IsNull() ? nullptr : Models::LoadMesh(at);
+}
+
+}  // namespace fb
