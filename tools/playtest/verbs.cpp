@@ -3,10 +3,11 @@
 namespace fb {
 
 // Each is defined in its verb's file, as `std::shared_ptr<Verb> MakeNameVerb()`.
+std::shared_ptr<Verb> MakeViewVerb();
 
 std::vector<VerbRow> AllVerbs() {
     return {
-        // {"name", "What it does", MakeNameVerb()},
+        {"view", "Draws models, templates, screens and scenes to pictures", MakeViewVerb()},
     };
 }
 
