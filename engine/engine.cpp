@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/input.h"
@@ -33,6 +34,7 @@ struct Engine::Systems {
     RoutineScheduler routines{};
     TweenScheduler tweens{};
     Layers layers{};
+    PhysicsWorld physics{};
     SaveStore saveStore{options.dataFolder};
     Preferences preferences{options.dataFolder};
     AnimationSystem animation{};
@@ -78,7 +80,7 @@ void Engine::RunFrame(float realSeconds) {
     while (systems.time.NextStep()) {
         systems.world.RunPhysicsStep();
         systems.tweens.Run();
-
+        systems.physics.Step();
         systems.routines.Run(RoutinePhase::PhysicsStep);
     }
 

@@ -5,6 +5,8 @@
 #include "engine/animation/rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/environment.h"
 #include "engine/render/markings.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +16,7 @@
 namespace fb {
 
 ComponentTypes WithEngineTypes(ComponentTypes types) {
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     types.Add<ClipPlayer, Animator, Rig, IKControl>();
     types.Add<VirtualCamera, ImpulseSource, AudioSource>();
     AddUiTypes(types);

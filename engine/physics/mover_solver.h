@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/contacts.h"
+
+namespace fb {
+
+/// Moves the movers where they ask and pushes them out of walls and each other, on positions alone: with no velocity
+/// to store it in, a crush cannot build up energy. A mover that nothing disturbs is asleep and costs nothing.
+class MoverSolver {
+public:
+    MoverSolver(ProxyGrid& grid, Contacts& contacts) : _grid(grid), _contacts(contacts) {}
+
+    /// Adds a mover to the coming `Solve`.
+    void Wake(Body& body, Vec3 request = kZero);
+    /// Wakes the movers that a changed collider concerns.
+    void WakeAround(const Proxy& changed);
+    /// Writes the new positions. Returns the movers that have not come to rest.
+    const std::vector<Body*>& Solve();
+
+    /// What is left of a flat `displacement` when the collider slides along the walls in its way.
+    Vec3 Slide(const Proxy& proxy, Vec3 displacement);
+
+private:
+    struct Mover {
+        Body* body;
+        Vec3 request;
+        /// The height of its pivot before the step, and the change that the floor allows.
+        float feet;
+        float rise;
+        float inverseMass;
+        /// How far contacts have moved it from where it asked to be.
+        Vec2 push{0};
+        bool isHeard = false;
+    };
+    /// Two solids close enough to meet in this step.
+    struct Contact {
+        Proxy* own;
+        Proxy* other;
+        int ownMover;
+        /// Negative for a wall.
+        int otherMover;
+    };
+
+    void Advance(Mover& mover);
+    void Shift(Proxy& proxy, Vec2 way);
+    void FindContacts(int index, Proxy& solid);
+    Separation Measure(const Contact& contact) const;
+    bool RelaxCrowd();
+    void RelaxWalls();
+    void ReportTouches(const std::vector<Contact>& contacts);
+
+    ProxyGrid& _grid;
+    Contacts& _contacts;
+    std::vector<Mover> _movers;
+    std::vector<Contact> _crowdContacts;
+    std::vector<Contact> _wallContacts;
+    std::vector<Body*> _restless;
+    std::vector<Proxy*> _found;
+};
+
+}  // namespace fb
