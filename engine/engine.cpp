@@ -19,6 +19,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/time/tween_scheduler.h"
+#include "engine/ui/draw/ui_pass.h"
 #include "engine/ui/ui.h"
 
 namespace fb {
@@ -27,7 +28,7 @@ namespace fb {
 struct Engine::Systems {
     const EngineOptions options;
 
-    Application application{options.dataFolder, options.isDebug};
+    Application application{options.dataFolder, options.settingsFile, options.isDebug};
     Assets assets{options.assetsFolder};
     Random random{options.seed};
     Time time{};
@@ -51,8 +52,18 @@ struct Engine::Systems {
     Scenes scenes{};
     Input input{};
     Ui ui{};
+    std::optional<UiPass> uiPass;
 
-    explicit Systems(EngineOptions given) : options(std::move(given)) {}
+    explicit Systems(EngineOptions given) : options(std::move(given)) {
+        if (window->CanDraw()) RenderSystem::AddPass(uiPass.emplace());
+        if (window->IsVisible()) AudioSystem::SetDevice(AudioDevice::Open());
+        FollowWindowSize();
+    }
+
+    void FollowWindowSize() {
+        input.SetWindowSize(window->Size());
+        camera.screenSize = Input::ScreenSize();
+    }
 
     /// For when there may be no further frame.
     void CommitNow() {
@@ -73,6 +84,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float realSeconds) {
     Systems& systems = *_systems;
     systems.time.BeginFrame(realSeconds);
+    systems.FollowWindowSize();
     systems.scenes.FinishPending();
     systems.input.BeginFrame();
     systems.ui.DeliverPointer();

@@ -15,6 +15,8 @@ struct EngineOptions {
     std::filesystem::path assetsFolder;
     /// Where the save store and the preferences live.
     std::filesystem::path dataFolder;
+    /// For the services that stand in for a store's; may be empty.
+    std::filesystem::path settingsFile;
     uint64_t seed = 0;
     /// Delivers the keys that a phone does not have.
     bool isDebug = false;

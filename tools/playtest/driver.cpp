@@ -66,7 +66,11 @@ bool Run(Verb& verb, PlaytestOptions options, Data& report) {
 }  // namespace
 
 EngineOptions PlaytestOptions::ForEngine() const {
-    return {.assetsFolder = assets, .dataFolder = saveDir, .seed = seed, .componentTypes = GameComponentTypes()};
+    return {.assetsFolder = assets,
+            .dataFolder = saveDir,
+            .settingsFile = settings,
+            .seed = seed,
+            .componentTypes = GameComponentTypes()};
 }
 
 int RunPlaytest(std::vector<std::string> arguments, const std::vector<VerbRow>& verbs, std::ostream& out) {
