@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/kernel/injection.h"
+#include "game/core/enums/unit_enums.h"
+#include "game/core/models/save_load.h"
+#include "game/core/records/currency_vo.h"
+
+namespace fb {
+
+/// The player's purse, progress and settings. A setter writes to the save store at once; `Save` writes the purse, and
+/// `Clear` deletes the stored purse only.
+class IPlayerModel : public ISaveLoad {
+public:
+    /// The level to load next.
+    virtual int loadLevelIndex() const = 0;
+    virtual void SetLoadLevelIndex(int index) = 0;
+    /// The level being played.
+    virtual int currentLevelIndex() const = 0;
+    virtual void SetCurrentLevelIndex(int index) = 0;
+    virtual int playerRankIndex() const = 0;
+    virtual void SetPlayerRankIndex(int index) = 0;
+    /// Whether the store holds a complete save of the current level.
+    virtual bool currentLevelHasSavedProgress() const = 0;
+    virtual void SetCurrentLevelHasSavedProgress(bool hasSavedProgress) = 0;
+
+    /// Never null. `Load` replaces it.
+    virtual const std::shared_ptr<CurrencyVo>& PlayerCurrency() const = 0;
+
+    virtual MountType currentMount() const = 0;
+    virtual void SetCurrentMount(MountType mountType) = 0;
+    virtual bool SoundEnabled() const = 0;
+    virtual void SetSoundEnabled(bool isEnabled) = 0;
+    virtual bool HapticEnabled() const = 0;
+    virtual void SetHapticEnabled(bool isEnabled) = 0;
+    virtual std::optional<std::string> LastAppVersion() const = 0;
+    virtual void SetLastAppVersion(const std::string& version) = 0;
+
+    /// The mech's health when the player last got off it; 0 or less means none. Not saved.
+    virtual int lastMountHealth() const = 0;
+    virtual void SetLastMountHealth(int health) = 0;
+};
+
+/// Also keeps the master volume and the haptics in step with the two switches.
+class PlayerModel : public IPlayerModel, public Injectable {
+public:
+    int loadLevelIndex() const override;
+    void SetLoadLevelIndex(int index) override;
+    int currentLevelIndex() const override;
+    void SetCurrentLevelIndex(int index) override;
+    int playerRankIndex() const override;
+    void SetPlayerRankIndex(int index) override;
+    bool currentLevelHasSavedProgress() const override;
+    void SetCurrentLevelHasSavedProgress(bool hasSavedProgress) override;
+    const std::shared_ptr<CurrencyVo>& PlayerCurrency() const override { return _playerCurrency; }
+    MountType currentMount() const override;
+    void SetCurrentMount(MountType mountType) override;
+    bool SoundEnabled() const override;
+    void SetSoundEnabled(bool isEnabled) override;
+    bool HapticEnabled() const override;
+    void SetHapticEnabled(bool isEnabled) override;
+    std::optional<std::string> LastAppVersion() const override;
+    void SetLastAppVersion(const std::string& version) override;
+    int lastMountHealth() const override { return _lastMountHealth; }
+    void SetLastMountHealth(int health) override { _lastMountHealth = health; }
+
+    bool HasSavedProgress() const override;
+    void Save() override;
+    void Load() override;
+    void Clear() override;
+
+    /// Cheats.
+    void AddCurrency(int amount, CurrencyType currencyType);
+    void SpendCurrency(int amount, CurrencyType currencyType);
+
+private:
+    void PostConstruct() override;
+
+    std::shared_ptr<CurrencyVo> _playerCurrency;
+    mutable std::optional<int> _cachedRankIndex;
+    mutable std::optional<int> _cachedLevelIndex;
+    int _lastMountHealth = 0;
+};
+
+}  // namespace fb

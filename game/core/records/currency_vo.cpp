@@ -1,0 +1,63 @@
+#include "game/core/records/currency_vo.h"
+
+#include <algorithm>
+
+#include "engine/core/fields.h"
+
+namespace fb {
+
+void CurrencyItemVo::ListFields(Fields& fields) {
+    fields("currencyType", currencyType)("amount", amount);
+}
+
+int CurrencyVo::GetCurrency(CurrencyType currencyType) const {
+    const auto entry = std::ranges::find(currencies, currencyType, &CurrencyItemVo::currencyType);
+    return entry == currencies.end() ? 0 : entry->amount;
+}
+
+void CurrencyVo::SetCurrency(CurrencyType currencyType, int amount) {
+    const auto entry = std::ranges::find(currencies, currencyType, &CurrencyItemVo::currencyType);
+    if (entry == currencies.end())
+        currencies.push_back({currencyType, amount});
+    else
+        entry->amount = amount;
+}
+
+void CurrencyVo::AddCurrency(CurrencyType currencyType, int amount, TransformVo source, CurrencySource currencySource) {
+    SetCurrency(currencyType, GetCurrency(currencyType) + amount);
+    for (int i = 0; i < amount; ++i) OnCurrencyAdd(*this, currencyType, source, currencySource);
+}
+
+void CurrencyVo::AddCurrency(CurrencyType currencyType, int amount, CurrencySource currencySource) {
+    AddCurrency(currencyType, amount, TransformVo::Empty, currencySource);
+}
+
+void CurrencyVo::SpendCurrency(CurrencyType currencyType, int amount, CurrencySource currencySource) {
+    SetCurrency(currencyType, GetCurrency(currencyType) - amount);
+    for (int i = 0; i < amount; ++i) OnCurrencySpend(*this, currencyType, currencySource);
+}
+
+bool CurrencyVo::HasEnoughCurrency(const Price& price) const {
+    return std::ranges::all_of(price, [this](CurrencyItemVo line) { return GetCurrency(line.currencyType) >= line.amount; });
+}
+
+bool CurrencyVo::IsCapacityFull() const {
+    return hasCapacity &&
+           GetCurrency(CurrencyType::DOG_TAG_GREY) + GetCurrency(CurrencyType::DOG_TAG_YELLOW) >= totalCapacity;
+}
+
+void CurrencyVo::Clear() {
+    currencies.clear();
+}
+
+std::shared_ptr<CurrencyVo> CurrencyVo::Clone() const {
+    auto copy = std::make_shared<CurrencyVo>();
+    copy->currencies = currencies;
+    return copy;
+}
+
+void CurrencyVo::ListFields(Fields& fields) {
+    fields("currencies", currencies)("hasCapacity", hasCapacity)("totalCapacity", totalCapacity);
+}
+
+}  // namespace fb

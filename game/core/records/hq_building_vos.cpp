@@ -1,0 +1,83 @@
+#include "game/core/records/hq_building_vos.h"
+
+#include "game/core/records/clamped.h"
+#include "game/core/records/required_fields.h"
+
+namespace fb {
+
+void StorageHqBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    ListRequired(fields, "maxCapacity", maxCapacity);
+}
+
+int AirportHqBuildingVo::GetCurrentLevelMaxBombClamped() const {
+    return ClampedAt(maxBombsPerLevel, buildingStatsVo->buildingLevel);
+}
+
+void AirportHqBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    fields("isPlaneDestroyed", isPlaneDestroyed)("bombCount", bombCount);
+    fields("planeRemainingTimeToRepair", planeRemainingTimeToRepair);
+    fields("bombNextSpawnRemainingTime", bombNextSpawnRemainingTime);
+    fields("planeRepairTime", planeRepairTime)("bombSpawnTimePerItem", bombSpawnTimePerItem);
+    ListRequired(fields, "maxBombsPerLevel", maxBombsPerLevel);
+    fields("hasSetLevelInitialValues", hasSetLevelInitialValues);
+}
+
+void AmmoBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    fields("buildingCurrency", buildingCurrency)("buildingAmmoCount", buildingAmmoCount);
+}
+
+MountType MountBuildingVo::GetClampedMountForCurrentBuildingLevel() const {
+    return ClampedAt(mountListPerLevel, buildingStatsVo->buildingLevel);
+}
+
+int MountBuildingVo::GetClampedMountPriceForCurrentBuildingLevel() const {
+    return ClampedAt(mountPricesPerLevel, buildingStatsVo->buildingLevel);
+}
+
+void MountBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    ListRequired(fields, "mountListPerLevel", mountListPerLevel);
+    ListRequired(fields, "mountPricesPerLevel", mountPricesPerLevel);
+    fields("isMountPresent", isMountPresent)("lastMountKilledCombatRound", lastMountKilledCombatRound);
+    ListRequired(fields, "mountPurchaseCurrencyVo", mountPurchaseCurrencyVo);
+}
+
+void NukeBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    fields("remainingTimeToNextFire", remainingTimeToNextFire);
+    ListRequired(fields, "fireTimersInSeconds", fireTimersInSeconds);
+    fields("hasSetLevelInitialValues", hasSetLevelInitialValues);
+}
+
+void SpawnerBuildingVo::SpawnerUnitData::ListFields(Fields& fields) {
+    fields("unitKey", unitKey)("overrideUnitLevel", overrideUnitLevel)("overrideWeaponType", overrideWeaponType);
+    fields("spawnInterval", spawnInterval);
+}
+
+const SpawnerBuildingVo::SpawnerUnitData& SpawnerBuildingVo::GetSpawnerData(int level) const {
+    return ClampedAt(entitiesToSpawn, level);
+}
+
+float SpawnerBuildingVo::GetSpawnIntervalLevel(int level) const {
+    return GetSpawnerData(level).spawnInterval;
+}
+
+void SpawnerBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    ListRequired(fields, "entitiesToSpawn", entitiesToSpawn);
+}
+
+int UnitStackBuildingVo::GetUnitCountLevelClamped() const {
+    return ClampedAt(maxUnitCountLevels, buildingStatsVo->buildingLevel);
+}
+
+void UnitStackBuildingVo::ListFields(Fields& fields) {
+    HqBuildingVo::ListFields(fields);
+    fields("unitType", unitType);
+    ListRequired(fields, "maxUnitCountLevels", maxUnitCountLevels);
+}
+
+}  // namespace fb
