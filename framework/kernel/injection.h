@@ -28,7 +28,6 @@ protected:
 
 private:
     friend class InjectionSlot;
-    class SceneObject;
     friend class Injector;
 
     InjectionSlot* _firstSlot = nullptr;

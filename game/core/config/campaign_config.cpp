@@ -63,9 +63,7 @@ void CD_LevelConfigData::ListFields(Fields& fields) {
     ListRequired(fields, "levels", levels);
 }
 
-void CD_PlayerHqConfig::ListFields(Fields& fields) {
-    fields("headquartersConfigVo", headquartersConfigVo);
-}
+void CD_PlayerHqConfig::ListFields(Fields& fields) { fields("headquartersConfigVo", headquartersConfigVo); }
 
 void CD_EntityData::ListFields(Fields& fields) {
     fields("entityDataMap", entityDataMap).Check([this]() -> std::string {
@@ -81,9 +79,7 @@ void FieldCodec<CD_HqBuildingPrices>::Read(const DataCursor& at, CD_HqBuildingPr
     for (const auto& [buildingType, rows] : file.buildings) prices.hqBuildingPrices[buildingType] = rows.ByLevel();
 }
 
-void CD_HqUnlockConfig::ListFields(Fields& fields) {
-    fields("unlockConfig", unlockConfig);
-}
+void CD_HqUnlockConfig::ListFields(Fields& fields) { fields("unlockConfig", unlockConfig); }
 
 void CD_UpgradeConfig::ListFields(Fields& fields) {
     fields("startUpgradeLevel", startUpgradeLevel);

@@ -9,8 +9,6 @@ void RD_GameStatus::SetValue(GameStatus value) {
     OnGameStatusChanged(value);
 }
 
-void RD_GameStatus::ListFields(Fields& fields) {
-    fields("_Value", _Value);
-}
+void RD_GameStatus::ListFields(Fields& fields) { fields("_Value", _Value); }
 
 }  // namespace fb

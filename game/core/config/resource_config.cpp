@@ -9,17 +9,13 @@ void CD_Ranks::ListFields(Fields& fields) {
     ListRequired(fields, "rankSprites", rankSprites);
 }
 
-void CD_Prefabs::ListFields(Fields& fields) {
-    fields("prefabList", prefabList);
-}
+void CD_Prefabs::ListFields(Fields& fields) { fields("prefabList", prefabList); }
 
 void CD_SceneContextMap::ListFields(Fields& fields) {
     fields("sceneContextMap", sceneContextMap)("initialSceneContext", initialSceneContext);
 }
 
-void CD_SoundList::ListFields(Fields& fields) {
-    fields("sounds", sounds);
-}
+void CD_SoundList::ListFields(Fields& fields) { fields("sounds", sounds); }
 
 void PoolHelperVo::ListFields(Fields& fields) {
     fields("Key", Key)("Count", Count)("Prefab", Prefab).Check([this] {
@@ -28,8 +24,6 @@ void PoolHelperVo::ListFields(Fields& fields) {
     });
 }
 
-void RD_PoolHelper::ListFields(Fields& fields) {
-    fields("List", List);
-}
+void RD_PoolHelper::ListFields(Fields& fields) { fields("List", List); }
 
 }  // namespace fb

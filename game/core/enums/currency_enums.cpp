@@ -10,7 +10,17 @@ const EnumNames& NamesOf(CurrencyType) {
 
 const EnumNames& NamesOf(CurrencySource) {
     using enum CurrencySource;
-    static const EnumNames names{{NOT_SPECIFIED, "NOT_SPECIFIED"}, {GROUND, "GROUND"}, {STORAGE_BOX, "STORAGE_BOX"}, {DEAD, "DEAD"}, {UPGRADE_BUILDING, "UPGRADE_BUILDING"}, {DROP_BOX, "DROP_BOX"}, {EXCHANGE_BUILDING, "EXCHANGE_BUILDING"}, {AMMO_PRODUCER, "AMMO_PRODUCER"}, {INITIAL_DISPENSER, "INITIAL_DISPENSER"}, {MOUNT_PURCHASE, "MOUNT_PURCHASE"}, {CHEAT, "CHEAT"}};
+    static const EnumNames names{{NOT_SPECIFIED, "NOT_SPECIFIED"},
+                                 {GROUND, "GROUND"},
+                                 {STORAGE_BOX, "STORAGE_BOX"},
+                                 {DEAD, "DEAD"},
+                                 {UPGRADE_BUILDING, "UPGRADE_BUILDING"},
+                                 {DROP_BOX, "DROP_BOX"},
+                                 {EXCHANGE_BUILDING, "EXCHANGE_BUILDING"},
+                                 {AMMO_PRODUCER, "AMMO_PRODUCER"},
+                                 {INITIAL_DISPENSER, "INITIAL_DISPENSER"},
+                                 {MOUNT_PURCHASE, "MOUNT_PURCHASE"},
+                                 {CHEAT, "CHEAT"}};
     return names;
 }
 

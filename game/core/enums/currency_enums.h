@@ -11,7 +11,19 @@ enum class CurrencyType { DOG_TAG_GREY = 0, DOG_TAG_YELLOW = 1, AMMO = 2 };
 const EnumNames& NamesOf(CurrencyType);
 
 /// Why currency moves.
-enum class CurrencySource { NOT_SPECIFIED = 0, GROUND = 1, STORAGE_BOX = 2, DEAD = 3, UPGRADE_BUILDING = 4, DROP_BOX = 5, EXCHANGE_BUILDING = 6, AMMO_PRODUCER = 7, INITIAL_DISPENSER = 8, MOUNT_PURCHASE = 9, CHEAT = 10, };
+enum class CurrencySource {
+    NOT_SPECIFIED = 0,
+    GROUND = 1,
+    STORAGE_BOX = 2,
+    DEAD = 3,
+    UPGRADE_BUILDING = 4,
+    DROP_BOX = 5,
+    EXCHANGE_BUILDING = 6,
+    AMMO_PRODUCER = 7,
+    INITIAL_DISPENSER = 8,
+    MOUNT_PURCHASE = 9,
+    CHEAT = 10,
+};
 const EnumNames& NamesOf(CurrencySource);
 
 /// Obsolete: use `CurrencyType`.

@@ -4,7 +4,8 @@ namespace fb {
 
 const EnumNames& NamesOf(GameStatus) {
     using enum GameStatus;
-    static const EnumNames names = EnumNames::Flags({{None, "None"}, {Blocked, "Blocked"}, {ON_IDLE, "ON_IDLE"}, {ON_COMBAT, "ON_COMBAT"}});
+    static const EnumNames names =
+        EnumNames::Flags({{None, "None"}, {Blocked, "Blocked"}, {ON_IDLE, "ON_IDLE"}, {ON_COMBAT, "ON_COMBAT"}});
     return names;
 }
 

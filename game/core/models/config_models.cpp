@@ -5,51 +5,35 @@
 
 namespace fb {
 
-void LevelConfigDataModel::PostConstruct() {
-    _config = LoadConfig<CD_LevelConfigData>();
-}
+void LevelConfigDataModel::PostConstruct() { _config = LoadConfig<CD_LevelConfigData>(); }
 
-PoolKey LevelConfigDataModel::GetPlayerPoolKey() const {
-    return _config->playerPoolKey;
-}
+PoolKey LevelConfigDataModel::GetPlayerPoolKey() const { return _config->playerPoolKey; }
 
 const LevelVo& LevelConfigDataModel::GetLevelCycled(int levelIndex) const {
     return _config->GetLevelCycled(levelIndex);
 }
 
-int LevelConfigDataModel::GetOverrideStartSectionIndex() const {
-    return _config->startLevelSectionIndex;
-}
+int LevelConfigDataModel::GetOverrideStartSectionIndex() const { return _config->startLevelSectionIndex; }
 
-int LevelConfigDataModel::GetOverrideLevelIndex() const {
-    return _config->startLevelIndex;
-}
+int LevelConfigDataModel::GetOverrideLevelIndex() const { return _config->startLevelIndex; }
 
-int LevelConfigDataModel::GetOverrideStartRankIndex() const {
-    return _config->startRankIndex;
-}
+int LevelConfigDataModel::GetOverrideStartRankIndex() const { return _config->startRankIndex; }
 
-void EntityDataModel::PostConstruct() {
-    _config = LoadConfig<CD_EntityData>();
-}
+void EntityDataModel::PostConstruct() { _config = LoadConfig<CD_EntityData>(); }
 
 std::shared_ptr<const BaseGameEntityVo> EntityDataModel::GetDataFor(PoolKey poolKey) const {
     const auto entry = _config->entityDataMap.find(poolKey);
     return entry == _config->entityDataMap.end() ? nullptr : entry->second;
 }
 
-void HqPriceConfigModel::PostConstruct() {
-    _config = LoadConfig<CD_HqBuildingPrices>();
-}
+void HqPriceConfigModel::PostConstruct() { _config = LoadConfig<CD_HqBuildingPrices>(); }
 
 const std::vector<Price>* HqPriceConfigModel::GetAllPriceFor(BuildingType buildingType) const {
     const auto entry = _config->hqBuildingPrices.find(buildingType);
     return entry == _config->hqBuildingPrices.end() ? nullptr : &entry->second;
 }
 
-void HqUnlockConfigModel::PostConstruct() {
-    _config = LoadConfig<CD_HqUnlockConfig>();
-}
+void HqUnlockConfigModel::PostConstruct() { _config = LoadConfig<CD_HqUnlockConfig>(); }
 
 const UnlockConfig& HqUnlockConfigModel::GetRequirements(std::string_view name) const {
     static const UnlockConfig kEmptyRule;

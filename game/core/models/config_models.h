@@ -10,7 +10,8 @@
 #include "game/core/records/headquarters_config_vo.h"
 #include "game/core/records/level_vo.h"
 
-// The read-only models of levels, entity templates, prices and unlock rules. What they hand out lives as long as they do.
+// The read-only models of levels, entity templates, prices and unlock rules. What they hand out lives as long as they
+// do.
 
 namespace fb {
 

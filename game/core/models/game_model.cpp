@@ -19,8 +19,6 @@ void GameModel::PostConstruct() {
         this, [this](GameStatus status) { modelSignals->OnGameStatusChanged.Dispatch(status); });
 }
 
-void GameModel::Deconstruct() {
-    _statusConnection.Disconnect();
-}
+void GameModel::Deconstruct() { _statusConnection.Disconnect(); }
 
 }  // namespace fb

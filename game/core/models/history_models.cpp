@@ -11,9 +11,7 @@ constexpr std::string_view kUnlockHistoryKey = "unlock_history_model";
 constexpr std::string_view kInteractedKey = "analytics_interact";
 constexpr std::string_view kUpdatedKey = "analytics_update";
 
-std::set<std::string> LoadNames(std::string_view key) {
-    return SaveStore::Load(key, std::set<std::string>());
-}
+std::set<std::string> LoadNames(std::string_view key) { return SaveStore::Load(key, std::set<std::string>()); }
 
 std::string TutorialKey(TutorialType tutorialType, int levelIndex) {
     return fmt::format("tutorial_{0}_{1}", EnumName(tutorialType), levelIndex);
@@ -28,21 +26,15 @@ void BuildingUnlockHistoryModel::PostConstruct() {
         Save();
 }
 
-bool BuildingUnlockHistoryModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kUnlockHistoryKey);
-}
+bool BuildingUnlockHistoryModel::HasSavedProgress() const { return SaveStore::KeyExists(kUnlockHistoryKey); }
 
-void BuildingUnlockHistoryModel::Save() {
-    SaveStore::Save(kUnlockHistoryKey, _names);
-}
+void BuildingUnlockHistoryModel::Save() { SaveStore::Save(kUnlockHistoryKey, _names); }
 
 void BuildingUnlockHistoryModel::Load() {
     if (HasSavedProgress()) _names = LoadNames(kUnlockHistoryKey);
 }
 
-void BuildingUnlockHistoryModel::Clear() {
-    SaveStore::DeleteKey(kUnlockHistoryKey);
-}
+void BuildingUnlockHistoryModel::Clear() { SaveStore::DeleteKey(kUnlockHistoryKey); }
 
 void AnalyticsModel::PostConstruct() {
     if (HasSavedProgress()) Load();

@@ -26,9 +26,7 @@ CurrencyVo NewPurse() {
     return purse;
 }
 
-void ApplySoundSwitch(bool isEnabled) {
-    AudioSystem::SetMasterVolume(isEnabled ? 1 : 0);
-}
+void ApplySoundSwitch(bool isEnabled) { AudioSystem::SetMasterVolume(isEnabled ? 1 : 0); }
 
 }  // namespace
 
@@ -37,13 +35,9 @@ void PlayerModel::PostConstruct() {
     ApplySoundSwitch(SoundEnabled());
 }
 
-int PlayerModel::loadLevelIndex() const {
-    return SaveStore::Load(kLoadLevelKey, 0);
-}
+int PlayerModel::loadLevelIndex() const { return SaveStore::Load(kLoadLevelKey, 0); }
 
-void PlayerModel::SetLoadLevelIndex(int index) {
-    SaveStore::Save(kLoadLevelKey, index);
-}
+void PlayerModel::SetLoadLevelIndex(int index) { SaveStore::Save(kLoadLevelKey, index); }
 
 int PlayerModel::currentLevelIndex() const {
     if (!_cachedLevelIndex) _cachedLevelIndex = SaveStore::Load(kCurrentLevelKey, 0);
@@ -65,34 +59,24 @@ void PlayerModel::SetPlayerRankIndex(int index) {
     _cachedRankIndex.reset();
 }
 
-bool PlayerModel::currentLevelHasSavedProgress() const {
-    return SaveStore::Load(kHasProgressKey, false);
-}
+bool PlayerModel::currentLevelHasSavedProgress() const { return SaveStore::Load(kHasProgressKey, false); }
 
 void PlayerModel::SetCurrentLevelHasSavedProgress(bool hasSavedProgress) {
     SaveStore::Save(kHasProgressKey, hasSavedProgress);
 }
 
-MountType PlayerModel::currentMount() const {
-    return SaveStore::Load(kMountKey, MountType::NONE);
-}
+MountType PlayerModel::currentMount() const { return SaveStore::Load(kMountKey, MountType::NONE); }
 
-void PlayerModel::SetCurrentMount(MountType mountType) {
-    SaveStore::Save(kMountKey, mountType);
-}
+void PlayerModel::SetCurrentMount(MountType mountType) { SaveStore::Save(kMountKey, mountType); }
 
-bool PlayerModel::SoundEnabled() const {
-    return SaveStore::Load(kSoundKey, true);
-}
+bool PlayerModel::SoundEnabled() const { return SaveStore::Load(kSoundKey, true); }
 
 void PlayerModel::SetSoundEnabled(bool isEnabled) {
     ApplySoundSwitch(isEnabled);
     SaveStore::Save(kSoundKey, isEnabled);
 }
 
-bool PlayerModel::HapticEnabled() const {
-    return SaveStore::Load(kHapticKey, true);
-}
+bool PlayerModel::HapticEnabled() const { return SaveStore::Load(kHapticKey, true); }
 
 void PlayerModel::SetHapticEnabled(bool isEnabled) {
     SaveStore::Save(kHapticKey, isEnabled);
@@ -103,26 +87,18 @@ std::optional<std::string> PlayerModel::LastAppVersion() const {
     return SaveStore::Load(kAppVersionKey, std::optional<std::string>());
 }
 
-void PlayerModel::SetLastAppVersion(const std::string& version) {
-    SaveStore::Save(kAppVersionKey, version);
-}
+void PlayerModel::SetLastAppVersion(const std::string& version) { SaveStore::Save(kAppVersionKey, version); }
 
-bool PlayerModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kCurrencyKey);
-}
+bool PlayerModel::HasSavedProgress() const { return SaveStore::KeyExists(kCurrencyKey); }
 
-void PlayerModel::Save() {
-    SaveStore::Save(kCurrencyKey, *_playerCurrency);
-}
+void PlayerModel::Save() { SaveStore::Save(kCurrencyKey, *_playerCurrency); }
 
 void PlayerModel::Load() {
     _playerCurrency = std::make_shared<CurrencyVo>(SaveStore::Load(kCurrencyKey, NewPurse()));
     Haptics::SetEnabled(HapticEnabled());
 }
 
-void PlayerModel::Clear() {
-    SaveStore::DeleteKey(kCurrencyKey);
-}
+void PlayerModel::Clear() { SaveStore::DeleteKey(kCurrencyKey); }
 
 void PlayerModel::AddCurrency(int amount, CurrencyType currencyType) {
     _playerCurrency->AddCurrency(currencyType, amount, CurrencySource::CHEAT);

@@ -26,13 +26,9 @@ std::shared_ptr<BuildingVo> RuntimeBuildingModel::GetBuildingById(std::string_vi
     return FindRecord(_buildings, &BuildingVo::id, id);
 }
 
-bool RuntimeBuildingModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kKey);
-}
+bool RuntimeBuildingModel::HasSavedProgress() const { return SaveStore::KeyExists(kKey); }
 
-void RuntimeBuildingModel::Save() {
-    SaveRecordsWithPoses(kKey, _buildings);
-}
+void RuntimeBuildingModel::Save() { SaveRecordsWithPoses(kKey, _buildings); }
 
 void RuntimeBuildingModel::Load() {
     if (!HasSavedProgress()) return;

@@ -13,9 +13,7 @@ constexpr std::string_view kOffsetsKey = "defaultHqBuildingsOffsetFromOrigin";
 
 }  // namespace
 
-void RuntimeHqModel::PostConstruct() {
-    _config = LoadConfig<CD_PlayerHqConfig>();
-}
+void RuntimeHqModel::PostConstruct() { _config = LoadConfig<CD_PlayerHqConfig>(); }
 
 void RuntimeHqModel::AddBuilding(std::shared_ptr<HqBuildingVo> building) {
     _buildings.push_back(Required(building));
@@ -34,7 +32,8 @@ const std::vector<BuildingPlacement>& RuntimeHqModel::GetConfig() const {
 std::map<std::string, Vec3> RuntimeHqModel::defaultHqBuildingsOffsetFromOrigin() const {
     // The key is never deleted, so no rebuild could repair it: what it lacks comes from the configuration.
     auto offsets = SaveStore::Load(kOffsetsKey, std::map<std::string, Vec3>());
-    for (const BuildingPlacement& placement : GetConfig()) offsets.emplace(placement.placementName, placement.localPosition);
+    for (const BuildingPlacement& placement : GetConfig())
+        offsets.emplace(placement.placementName, placement.localPosition);
     return offsets;
 }
 
@@ -46,9 +45,7 @@ std::shared_ptr<HqBuildingVo> RuntimeHqModel::GetBuildingByType(BuildingType bui
     return FindRecord(_buildings, &HqBuildingVo::buildingType, buildingType);
 }
 
-bool RuntimeHqModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kKey);
-}
+bool RuntimeHqModel::HasSavedProgress() const { return SaveStore::KeyExists(kKey); }
 
 void RuntimeHqModel::Save() {
     if (!SaveStore::KeyExists(kOffsetsKey)) {

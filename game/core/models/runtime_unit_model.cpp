@@ -8,9 +8,7 @@ namespace {
 
 constexpr std::string_view kKey = "runtime_unit_model";
 
-bool IsPlayer(const std::shared_ptr<UnitVo>& unit) {
-    return unit->unitStatsVo->isControlledByPlayer;
-}
+bool IsPlayer(const std::shared_ptr<UnitVo>& unit) { return unit->unitStatsVo->isControlledByPlayer; }
 
 bool IsCorpse(const std::shared_ptr<UnitVo>& unit) {
     return unit->unitStatsVo->isDead() && !unit->markedAsInjured && !IsPlayer(unit);
@@ -38,13 +36,9 @@ std::shared_ptr<UnitVo> RuntimeUnitModel::FindUnitById(std::string_view id) cons
     return FindRecord(_units, &UnitVo::id, id);
 }
 
-bool RuntimeUnitModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kKey);
-}
+bool RuntimeUnitModel::HasSavedProgress() const { return SaveStore::KeyExists(kKey); }
 
-void RuntimeUnitModel::Save() {
-    SaveRecordsWithPoses(kKey, _units);
-}
+void RuntimeUnitModel::Save() { SaveRecordsWithPoses(kKey, _units); }
 
 void RuntimeUnitModel::Load() {
     if (!HasSavedProgress()) return;

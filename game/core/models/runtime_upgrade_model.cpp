@@ -23,28 +23,18 @@ void RuntimeUpgradeModel::PostConstruct() {
     Save();
 }
 
-int RuntimeUpgradeModel::currentUpgradeLevel() const {
-    return SaveStore::Load(kLevelKey, 0);
-}
+int RuntimeUpgradeModel::currentUpgradeLevel() const { return SaveStore::Load(kLevelKey, 0); }
 
-void RuntimeUpgradeModel::SetCurrentUpgradeLevel(int level) {
-    SaveStore::Save(kLevelKey, level);
-}
+void RuntimeUpgradeModel::SetCurrentUpgradeLevel(int level) { SaveStore::Save(kLevelKey, level); }
 
-bool RuntimeUpgradeModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kTableKey);
-}
+bool RuntimeUpgradeModel::HasSavedProgress() const { return SaveStore::KeyExists(kTableKey); }
 
-void RuntimeUpgradeModel::Save() {
-    SaveStore::Save(kTableKey, *_upgradeVo);
-}
+void RuntimeUpgradeModel::Save() { SaveStore::Save(kTableKey, *_upgradeVo); }
 
 void RuntimeUpgradeModel::Load() {
     if (HasSavedProgress()) _upgradeVo = std::make_shared<UpgradeVo>(SaveStore::Load(kTableKey, *_upgradeVo));
 }
 
-void RuntimeUpgradeModel::Clear() {
-    SaveStore::DeleteKey(kTableKey);
-}
+void RuntimeUpgradeModel::Clear() { SaveStore::DeleteKey(kTableKey); }
 
 }  // namespace fb

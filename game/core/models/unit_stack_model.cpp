@@ -14,9 +14,7 @@ int PositionIn(const UnitStack& stack, const UnitVo& unit) {
 
 }  // namespace
 
-void UnitStackModel::UnitStackMap::ListFields(Fields& fields) {
-    fields("unitId", unitId)("stackId", stackId);
-}
+void UnitStackModel::UnitStackMap::ListFields(Fields& fields) { fields("unitId", unitId)("stackId", stackId); }
 
 void UnitStackModel::AddUnitStack(std::shared_ptr<UnitVo> unit, std::string_view stackId) {
     const auto stack = std::ranges::find(_stacks, stackId, &UnitStack::stackId);
@@ -48,9 +46,7 @@ int UnitStackModel::FindUnitPositionInStack(const UnitVo& unit) const {
     return -1;
 }
 
-bool UnitStackModel::HasSavedProgress() const {
-    return SaveStore::KeyExists(kKey);
-}
+bool UnitStackModel::HasSavedProgress() const { return SaveStore::KeyExists(kKey); }
 
 void UnitStackModel::Save() {
     std::vector<UnitStackMap> places;

@@ -26,7 +26,8 @@ ProjectileSpawnArgsVo ProjectileSpawnArgsVo::WithTarget(Handle<BaseEntityMono> o
 }
 
 bool UnitClusterVo::doesHaveAnyAliveSoldiers() const {
-    return std::ranges::any_of(soliders, [](const Member& member) { return member.unitVo && !member.unitVo->unitStatsVo->isDead(); });
+    return std::ranges::any_of(
+        soliders, [](const Member& member) { return member.unitVo && !member.unitVo->unitStatsVo->isDead(); });
 }
 
 }  // namespace fb

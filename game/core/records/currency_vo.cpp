@@ -6,9 +6,7 @@
 
 namespace fb {
 
-void CurrencyItemVo::ListFields(Fields& fields) {
-    fields("currencyType", currencyType)("amount", amount);
-}
+void CurrencyItemVo::ListFields(Fields& fields) { fields("currencyType", currencyType)("amount", amount); }
 
 int CurrencyVo::GetCurrency(CurrencyType currencyType) const {
     const auto entry = std::ranges::find(currencies, currencyType, &CurrencyItemVo::currencyType);
@@ -38,7 +36,8 @@ void CurrencyVo::SpendCurrency(CurrencyType currencyType, int amount, CurrencySo
 }
 
 bool CurrencyVo::HasEnoughCurrency(const Price& price) const {
-    return std::ranges::all_of(price, [this](CurrencyItemVo line) { return GetCurrency(line.currencyType) >= line.amount; });
+    return std::ranges::all_of(price,
+                               [this](CurrencyItemVo line) { return GetCurrency(line.currencyType) >= line.amount; });
 }
 
 bool CurrencyVo::IsCapacityFull() const {
@@ -46,9 +45,7 @@ bool CurrencyVo::IsCapacityFull() const {
            GetCurrency(CurrencyType::DOG_TAG_GREY) + GetCurrency(CurrencyType::DOG_TAG_YELLOW) >= totalCapacity;
 }
 
-void CurrencyVo::Clear() {
-    currencies.clear();
-}
+void CurrencyVo::Clear() { currencies.clear(); }
 
 std::shared_ptr<CurrencyVo> CurrencyVo::Clone() const {
     auto copy = std::make_shared<CurrencyVo>();

@@ -18,11 +18,12 @@ bool HasSceneObject(const BaseGameEntityVo& vo) {
 }  // namespace
 
 const TypeTable<BaseGameEntityVo>& BaseGameEntityVo::Subclasses() {
-    static const auto table = TypeTable<BaseGameEntityVo>()
-                                  .Add<BaseGameEntityVo, UnitVo, BuildingVo, CurrencyHolderBuildingVo>()
-                                  .Add<DropBoxBuildingVo, MagnetBuildingVo, DropPodBuildingVo>()
-                                  .Add<HqBuildingVo, StorageHqBuildingVo, AirportHqBuildingVo, AmmoBuildingVo, MedicTentVo>()
-                                  .Add<MountBuildingVo, NukeBuildingVo, SpawnerBuildingVo, UnitStackBuildingVo>();
+    static const auto table =
+        TypeTable<BaseGameEntityVo>()
+            .Add<BaseGameEntityVo, UnitVo, BuildingVo, CurrencyHolderBuildingVo>()
+            .Add<DropBoxBuildingVo, MagnetBuildingVo, DropPodBuildingVo>()
+            .Add<HqBuildingVo, StorageHqBuildingVo, AirportHqBuildingVo, AmmoBuildingVo, MedicTentVo>()
+            .Add<MountBuildingVo, NukeBuildingVo, SpawnerBuildingVo, UnitStackBuildingVo>();
     return table;
 }
 

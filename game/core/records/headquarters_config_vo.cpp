@@ -17,7 +17,8 @@ void HeadquartersConfigVo::ListFields(Fields& fields) {
     fields("buildingPlacements", buildingPlacements).Check([this]() -> std::string {
         std::set<std::string> names;
         for (const BuildingPlacement& placement : buildingPlacements)
-            if (!names.insert(placement.placementName).second) return "two buildings are named " + placement.placementName;
+            if (!names.insert(placement.placementName).second)
+                return "two buildings are named " + placement.placementName;
         return {};
     });
 }

@@ -61,9 +61,7 @@ const SpawnerBuildingVo::SpawnerUnitData& SpawnerBuildingVo::GetSpawnerData(int 
     return ClampedAt(entitiesToSpawn, level);
 }
 
-float SpawnerBuildingVo::GetSpawnIntervalLevel(int level) const {
-    return GetSpawnerData(level).spawnInterval;
-}
+float SpawnerBuildingVo::GetSpawnIntervalLevel(int level) const { return GetSpawnerData(level).spawnInterval; }
 
 void SpawnerBuildingVo::ListFields(Fields& fields) {
     HqBuildingVo::ListFields(fields);

@@ -18,7 +18,9 @@ void ListRequired(Fields& fields, std::string_view name, std::shared_ptr<T>& rec
 /// Lists a table that needs at least one entry.
 template <class T>
 void ListRequired(Fields& fields, std::string_view name, std::vector<T>& entries) {
-    fields(name, entries).Check([name, &entries] { return entries.empty() ? std::string(name) + " needs an entry" : ""; });
+    fields(name, entries).Check([name, &entries] {
+        return entries.empty() ? std::string(name) + " needs an entry" : "";
+    });
 }
 
 }  // namespace fb

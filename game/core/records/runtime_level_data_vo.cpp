@@ -22,9 +22,7 @@ void GroundedDogTagsVo::AddGroundedTag(Vec3 position, Quat rotation, CurrencyTyp
         _groundedDogTags->push_back({hashCode, {position, rotation, currencyType}});
 }
 
-void GroundedDogTagsVo::RemoveGroundedTag(int hashCode) {
-    Forget(hashCode);
-}
+void GroundedDogTagsVo::RemoveGroundedTag(int hashCode) { Forget(hashCode); }
 
 std::optional<std::vector<GroundedDogTagsVo::GroundedDogTag>> GroundedDogTagsVo::GetAllGroundedDogTags() const {
     if (!_groundedDogTags) return std::nullopt;
@@ -33,18 +31,14 @@ std::optional<std::vector<GroundedDogTagsVo::GroundedDogTag>> GroundedDogTagsVo:
     return tags;
 }
 
-void GroundedDogTagsVo::ClearAll() {
-    _groundedDogTags = std::vector<Entry>();
-}
+void GroundedDogTagsVo::ClearAll() { _groundedDogTags = std::vector<Entry>(); }
 
 bool GroundedDogTagsVo::Forget(int hashCode) {
     return _groundedDogTags &&
            std::erase_if(*_groundedDogTags, [hashCode](const Entry& entry) { return entry.hashCode == hashCode; }) > 0;
 }
 
-void GroundedDogTagsVo::ListFields(Fields& fields) {
-    fields("groundedDogTags", _groundedDogTags);
-}
+void GroundedDogTagsVo::ListFields(Fields& fields) { fields("groundedDogTags", _groundedDogTags); }
 
 void GroundedDogTagsVo::Entry::ListFields(Fields& fields) {
     fields("hashCode", hashCode)("position", tag.position)("rotation", tag.rotation)("currencyType", tag.currencyType);

@@ -20,9 +20,7 @@ void BaseStatsVo::ApplyDamage(int amount) {
     if (!isGod) _currentHealth = std::max(_currentHealth - amount, 0);
 }
 
-void BaseStatsVo::Heal(int amount) {
-    _currentHealth = std::max(std::min(_currentHealth + amount, maxHealth), 0);
-}
+void BaseStatsVo::Heal(int amount) { _currentHealth = std::max(std::min(_currentHealth + amount, maxHealth), 0); }
 
 std::shared_ptr<BaseStatsVo> BaseStatsVo::Clone() const {
     auto copy = std::make_shared<BaseStatsVo>();
@@ -40,13 +38,9 @@ void BaseStatsVo::ListFields(Fields& fields) {
     fields("healthLevels", healthLevels)("maxHealth", maxHealth)("_currentHealth", _currentHealth)("isGod", isGod);
 }
 
-const Price* BuildingStatsVo::GetCurrentLevelPrices() const {
-    return PriceOfLevel(buildingLevel);
-}
+const Price* BuildingStatsVo::GetCurrentLevelPrices() const { return PriceOfLevel(buildingLevel); }
 
-const Price* BuildingStatsVo::GetNextLevelPrices() const {
-    return PriceOfLevel(buildingLevel + 1);
-}
+const Price* BuildingStatsVo::GetNextLevelPrices() const { return PriceOfLevel(buildingLevel + 1); }
 
 const Price* BuildingStatsVo::PriceOfLevel(int level) const {
     return level < std::ssize(levelPrices) ? &levelPrices.at(level) : nullptr;

@@ -13,8 +13,6 @@ void UpgradeConfigData::ListFields(Fields& fields) {
     fields("priceConfig", priceConfig)("upgradeImage", upgradeImage);
 }
 
-void UpgradeVo::ListFields(Fields& fields) {
-    fields("upgradeData", upgradeData);
-}
+void UpgradeVo::ListFields(Fields& fields) { fields("upgradeData", upgradeData); }
 
 }  // namespace fb

@@ -17,13 +17,9 @@ std::vector<size_t> Neighbours(std::span<const VectorPointData> points, size_t o
 
 }  // namespace
 
-VectorPointData ConvertToPoint(Vec3 position, int index) {
-    return {{position.x, position.z}, index};
-}
+VectorPointData ConvertToPoint(Vec3 position, int index) { return {{position.x, position.z}, index}; }
 
-Vec3 ConvertToVector3(GroundPoint point) {
-    return {static_cast<float>(point.X), 0, static_cast<float>(point.Y)};
-}
+Vec3 ConvertToVector3(GroundPoint point) { return {static_cast<float>(point.X), 0, static_cast<float>(point.Y)}; }
 
 std::vector<Cluster> FindClusters(std::span<const VectorPointData> points, double epsilon, int minPoints) {
     std::vector<Cluster> clusters;

@@ -25,8 +25,8 @@ using Cluster = std::vector<VectorPointData>;
 VectorPointData ConvertToPoint(Vec3 position, int index);
 Vec3 ConvertToVector3(GroundPoint point);
 
-/// Density-based clustering (DBSCAN). A point is dense when at least `minPoints` points, itself included, lie within `epsilon`
-/// of it; a cluster is dense points that reach one another, and their neighbours. Other points are left out.
+/// Density-based clustering (DBSCAN). A point is dense when at least `minPoints` points, itself included, lie within
+/// `epsilon` of it; a cluster is dense points that reach one another, and their neighbours. Other points are left out.
 /// Clusters come in the order of their first dense point and list their points in the given order.
 std::vector<Cluster> FindClusters(std::span<const VectorPointData> points, double epsilon, int minPoints);
 

@@ -9,13 +9,9 @@ namespace {
 
 constexpr double kSamePointDistance = 1e-5;
 
-double FlatDistance(Vec3 a, Vec3 b) {
-    return std::hypot(double{a.x} - b.x, double{a.z} - b.z);
-}
+double FlatDistance(Vec3 a, Vec3 b) { return std::hypot(double{a.x} - b.x, double{a.z} - b.z); }
 
-bool IsSamePoint(Vec3 a, Vec3 b) {
-    return FlatDistance(a, b) < kSamePointDistance;
-}
+bool IsSamePoint(Vec3 a, Vec3 b) { return FlatDistance(a, b) < kSamePointDistance; }
 
 double Turn(Vec3 p1, Vec3 p2, Vec3 p3) {
     return (double{p2.x} - p1.x) * (double{p3.z} - p1.z) - (double{p2.z} - p1.z) * (double{p3.x} - p1.x);
@@ -59,9 +55,7 @@ Vec3 lowestXCoord(std::span<const Vec3> points) {
     return std::ranges::min(points, {}, [](Vec3 point) { return point.x; });
 }
 
-int ccw(Vec3 p1, Vec3 p2, Vec3 p3) {
-    return Turn(p1, p2, p3) < 0 ? -1 : 1;
-}
+int ccw(Vec3 p1, Vec3 p2, Vec3 p3) { return Turn(p1, p2, p3) < 0 ? -1 : 1; }
 
 void swap(std::span<Vec3> points, size_t a, size_t b) {
     if (std::max(a, b) >= points.size()) throw std::out_of_range("There is no such point to swap");

@@ -8,8 +8,8 @@
 /// The outline of points on the ground plane. Heights are carried along but play no part.
 namespace fb::ConvexHull {
 
-/// The corners of the hull, counter-clockwise from a point with the lowest x. `loop` repeats the first corner at the end.
-/// Throws when there is no point.
+/// The corners of the hull, counter-clockwise from a point with the lowest x. `loop` repeats the first corner at the
+/// end. Throws when there is no point.
 std::vector<Vec3> compute(std::span<const Vec3> points, bool loop);
 
 /// The first point with the smallest x. Throws when there is no point.

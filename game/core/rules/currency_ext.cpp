@@ -23,8 +23,8 @@ bool VisualTransaction(CurrencyVo& source, CurrencyVo& destination, CurrencyType
     return isVisual;
 }
 
-void ExchangeTransaction(CurrencyVo& source, const TransformVo& exchangePointDest, const TransformVo& exchangePointSource,
-                         GameplaySignals& gameplaySignals) {
+void ExchangeTransaction(CurrencyVo& source, const TransformVo& exchangePointDest,
+                         const TransformVo& exchangePointSource, GameplaySignals& gameplaySignals) {
     using enum CurrencyType;
     gameplaySignals.DoCurrencyMoveAnimation.Dispatch(
         {PoseOfNextTag(source, DOG_TAG_YELLOW), exchangePointDest, kExchangeFlightSeconds, DOG_TAG_YELLOW});

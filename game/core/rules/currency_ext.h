@@ -16,8 +16,8 @@ bool VisualTransaction(CurrencyVo& source, CurrencyVo& destination, CurrencyType
 
 /// Turns one yellow tag into a grey one. The yellow flies to `exchangePointDest` and the grey comes from
 /// `exchangePointSource`. Throws when the purse has no stacker.
-void ExchangeTransaction(CurrencyVo& source, const TransformVo& exchangePointDest, const TransformVo& exchangePointSource,
-                         GameplaySignals& gameplaySignals);
+void ExchangeTransaction(CurrencyVo& source, const TransformVo& exchangePointDest,
+                         const TransformVo& exchangePointSource, GameplaySignals& gameplaySignals);
 
 }  // namespace CurrencyExt
 

@@ -24,12 +24,8 @@ private:
     }
 };
 
-inline bool CloseEnough(Place a, Place b, float lessThan) {
-    return Distance(a.position, b.position) < lessThan;
-}
+inline bool CloseEnough(Place a, Place b, float lessThan) { return Distance(a.position, b.position) < lessThan; }
 
-inline bool FarEnough(Place a, Place b, float biggerThan) {
-    return Distance(a.position, b.position) > biggerThan;
-}
+inline bool FarEnough(Place a, Place b, float biggerThan) { return Distance(a.position, b.position) > biggerThan; }
 
 }  // namespace fb::VectorExt

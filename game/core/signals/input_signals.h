@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/kernel/signal.h"
 #include "engine/core/math.h"
+#include "framework/kernel/signal.h"
 
 namespace fb {
 
