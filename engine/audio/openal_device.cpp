@@ -2,11 +2,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -116,10 +117,22 @@ private:
     Voice _lastVoice = kNoVoice;
 };
 
+/// The system's sound libraries print a page of complaints when there is no device, where one line of ours will do.
+ALCdevice* OpenDefaultQuietly() {
+    const int original = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (original >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(original, STDERR_FILENO);
+    close(original);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-    if (auto device = OpenAlDevice::Create(alcOpenDevice(nullptr), {})) return device;
+    if (auto device = OpenAlDevice::Create(OpenDefaultQuietly(), {})) return device;
     Log::Warning("No sound device was found: playing without sound");
     return std::make_unique<AudioDevice>();
 }

@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "tests/support/engine_test.h"
+
+namespace fb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Fails one step of a commit. It writes a few bytes at a time, so a failed write leaves half a file.
+class FaultyDisk : public Disk {
+public:
+    std::string fault;
+
+    int Open(const fs::path& path) override {
+        _writes = 0;
+        return Fails("open") ? -1 : Disk::Open(path);
+    }
+    std::ptrdiff_t Write(int descriptor, std::string_view bytes) override {
+        if (++_writes > 1 && Fails("write")) return -1;
+        if (_writes > 1 && Fails("hold")) return std::ssize(bytes);
+        return Disk::Write(descriptor, bytes.substr(0, 5));
+    }
+    int Sync(int descriptor) override { return Fails("sync") ? -1 : Disk::Sync(descriptor); }
+    int Rename(const fs::path& from, const fs::path& to) override {
+        return Fails("rename") ? -1 : Disk::Rename(from, to);
+    }
+
+private:
+    bool Fails(std::string_view step) const {
+        if (fault == step) errno = EIO;
+        return fault == step;
+    }
+
+    int _writes = 0;
+};
+
+class Storage : public EngineTest {
+protected:
+    fs::path File(const std::string& name = "save.json") const { return dataFolder.path / name; }
+    void Put(const std::string& name, const std::string& text) const { std::ofstream(File(name)) << text; }
+
+    std::string Text(const std::string& name) const {
+        std::ifstream file(File(name));
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dataFolder.path)) names.insert(entry.path().filename());
+        return names;
+    }
+
+    void CommitLevel(int level) {
+        SaveStore::Save("level", level);
+        RunFrames();
+    }
+};
+
+TEST_F(Storage, WritesReachTheDiskAtFrameEndOnPauseAndOnQuitButNotInBetween) {
+    using Places = std::map<std::string, Vec3>;
+    const Places places{{"帐篷", {0.1f, 2, -3}}};
+    SaveStore::Save("places", places);
+    Preferences::SetString("day", "Monday");
+    CommitLevel(1);
+    SaveStore::Save("level", 2);
+    SaveStore::DeleteKey("places");
+    Restart();
+    EXPECT_EQ(SaveStore::Load("level", 0), 1);
+    EXPECT_EQ(SaveStore::Load<Places>("places"), places);
+    EXPECT_EQ(Preferences::GetString("day"), "Monday");
+
+    SaveStore::DeleteKey("places");
+    engine->SetPaused(true);
+    Restart();
+    EXPECT_FALSE(SaveStore::KeyExists("places"));
+
+    Preferences::SetInt("life", 3);
+    engine->Quit();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("life"), 3);
+}
+
+TEST_F(Storage, ACommitThatFailsAtAnyStepLeavesTheOldContentsAndIsTriedAgain) {
+    for (const std::string step : {"open", "write", "hold", "sync", "rename"}) {
+        SCOPED_TRACE(step);
+        const fs::path path = File(step + "/store.json");
+        FaultyDisk disk;
+        KeyValueFile store(path, disk);
+        store.Set("level", 1);
+        ASSERT_TRUE(store.Commit());
+
+        disk.fault = step;
+        store.Set("level", 2);
+        EXPECT_FALSE(store.Commit());
+        for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(" " + step + " ")));
+        EXPECT_EQ(Text(step + "/store.json"), "{\"level\":1}\n");
+
+        disk.fault.clear();
+        for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
+        EXPECT_EQ(KeyValueFile(path).Get("level", 0), 2);
+        EXPECT_EQ(Text(step + "/store.json.previous"), "{\"level\":1}\n");
+    }
+}
+
+TEST_F(Storage, AnUnreadableFileIsMovedAsideAndThePreviousOneIsUsed) {
+    int number = 0;
+    for (const std::string& damage : {std::string("{\"level\":"), std::string(), std::string("\0\xff", 2), std::string("[1]")}) {
+        CommitLevel(1);
+        CommitLevel(2);
+        Put("save.json", damage);
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unreadable")));
+        EXPECT_EQ(SaveStore::Load("level", 0), 1);
+
+        RunFrames();
+        EXPECT_EQ(Text("save.json"), "{\"level\":1}\n");
+        const std::string aside = fmt::format("save.json.unreadable-{}", ++number);
+        EXPECT_TRUE(exists(File(aside)));
+        EXPECT_EQ(Text(aside), damage);
+    }
+}
+
+TEST_F(Storage, FilesThatCannotBeMovedAsideAreNotOverwritten) {
+    Put("save.json", "garbage");
+    Put("save.json.previous", "more garbage");
+    FaultyDisk disk;
+    disk.fault = "rename";
+    KeyValueFile store(File(), disk);
+    store.Set("level", 1);
+    EXPECT_FALSE(store.Commit());
+    TakeErrors();
+
+    disk.fault.clear();
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(Text("save.json.unreadable-1"), "garbage");
+    EXPECT_EQ(Text("save.json.unreadable-2"), "more garbage");
+}
+
+TEST_F(Storage, AValueOfTheWrongShapeIsReportedOnceAndACopyIsKept) {
+    const std::string damaged = R"({"level": "three", "units": [1, {}]})";
+    Put("save.json", damaged);
+    Restart();
+    EXPECT_EQ(SaveStore::Load("level", 7), 7);
+    EXPECT_EQ(SaveStore::Load("level", 7), 7);
+    EXPECT_THROW(SaveStore::Load<std::vector<int>>("units"), DataError);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level"), HasSubstr("save.json: units[1]")));
+
+    CommitLevel(1);
+    CommitLevel(2);
+    EXPECT_EQ(Text("save.json.kept-1"), damaged);
+    EXPECT_FALSE(exists(File("save.json.kept-2")));
+}
+
+TEST_F(Storage, DeletingTakesOnlyOurOwnFilesAndNothingComesBack) {
+    Put("notes.txt", "mine");
+    Put("save.json.kept-by-hand", "mine");
+    CommitLevel(1);
+    SaveStore::KeepCopy();
+    Preferences::SetInt("life", 1);
+    CommitLevel(2);
+    SaveStore::Save("level", 3);
+
+    SaveStore::DeleteFiles();
+    Preferences::DeleteFiles();
+    engine->Quit();
+    EXPECT_THAT(Names(), ElementsAre("notes.txt", "save.json.kept-by-hand"));
+}
+
+}  // namespace
+}  // namespace fb
