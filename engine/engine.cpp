@@ -100,7 +100,7 @@ void Engine::RunFrame(float realSeconds) {
     systems.routines.Run(RoutinePhase::Update);
     systems.tweens.Run();
 
-    systems.animation.Update();
+    systems.animation.Update(RenderSystem::CanDraw() && systems.render.drawsEveryFrame);
     systems.cameraRig.Update();
 
     systems.ui.LayOutCanvases();

@@ -1,5 +1,6 @@
 #include "engine/animation/animation_system.h"
 
+#include "engine/camera/camera.h"
 #include "engine/time/clock.h"
 
 namespace fb {
@@ -19,7 +20,12 @@ void Animated::OnDisable() {
     _skeleton.Apply({});
 }
 
-void AnimationSystem::Update() {
+bool AnimationSystem::IsSeen(const SceneObject& centre, float radius) const {
+    return posesEverything || (_isFrameDrawn && Camera::Main()->Sees(centre.Position(), radius));
+}
+
+void AnimationSystem::Update(bool isFrameDrawn) {
+    _isFrameDrawn = isFrameDrawn;
     const float seconds = Time::Delta();
     for (Animated* animated : _enabled) animated->Animate(seconds);
 }

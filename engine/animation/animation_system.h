@@ -26,15 +26,18 @@ private:
 /// Advances every enabled clip player and animator, in game time.
 class AnimationSystem : public Service<AnimationSystem> {
 public:
-    void Update();
+    void Update(bool isFrameDrawn);
+    /// Whether anything within the sphere may be seen in this frame.
+    bool IsSeen(const SceneObject& centre, float radius) const;
 
-    /// Whether frames are being drawn. While they are not, crowds save themselves the posing.
-    bool isWatched = false;
+    /// Counts everything as seen: for pictures that are taken now and then, or not through the main camera.
+    bool posesEverything = false;
 
 private:
     friend class Animated;
 
     std::vector<Animated*> _enabled;
+    bool _isFrameDrawn = false;
 };
 
 }  // namespace fb

@@ -1,7 +1,5 @@
 #include "engine/animation/clip_player.h"
 
-#include "engine/camera/camera.h"
-
 namespace fb {
 
 void ClipPlayer::ListFields(Fields& fields) {
@@ -59,16 +57,12 @@ void ClipPlayer::Play(AnimationClipRef next) {
     _isPoseDue = true;
 }
 
-bool ClipPlayer::IsSeen() const {
-    return AnimationSystem::Get().isWatched && Camera::Main()->Sees(Object()->Position(), boundingRadius);
-}
-
 void ClipPlayer::Animate(float seconds) {
     if (!_isPlaying) return;
     _cycles = _current->PhaseAt(_cycles + seconds * speed / _current->Length());
     _isPlaying = _current->IsLooping() || _cycles < 1;
 
-    const bool isSeen = IsSeen();
+    const bool isSeen = AnimationSystem::Get().IsSeen(*Object(), boundingRadius);
     _fadeSecondsLeft = isSeen && _isPlaying ? _fadeSecondsLeft - seconds : 0;
     if (!isSeen && _isPlaying && !_isPoseDue) return;
     _isPoseDue = false;

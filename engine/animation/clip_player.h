@@ -47,7 +47,6 @@ private:
     void Animate(float seconds) override;
 
     AnimationClipRef Named(std::string_view name) const;
-    bool IsSeen() const;
 
     std::vector<NamedClip> _clips;
     AnimationClipRef _current;

@@ -33,15 +33,18 @@ protected:
     template <class T>
     T* Animate(const std::string& components) {
         body = Spawn(R"({"children": {"Body/Arm": {"position": [0, 2, 0]}, "Body/LegL": {}, "Body/LegR": {}},
-                         "components": {)" + components + "}}");
+                         "components": {)" +
+                     components + "}}");
         return body->Require<T>();
     }
 
     float X(std::string_view part) const { return body->FindDescendant(part)->LocalPosition().x; }
 
-    static void Watch() {
-        AnimationSystem::Get().isWatched = true;
+    static void Watch() { AnimationSystem::Get().posesEverything = true; }
+
+    static void AnimateDrawnFrames(int count) {
         Camera::Main()->shot.position = {0, 0, -20};
+        for (int i = 0; i < count; ++i) AnimationSystem::Get().Update(true);
     }
 
     SceneObject* body = nullptr;
@@ -95,13 +98,12 @@ TEST_F(Animation, AnUnseenPlayerPosesOnlyAtTheEndsOfAClipAndCatchesUpWhenSeen) {
     auto* player = Animate<ClipPlayer>(R"("ClipPlayer": {"clip": "Walk"})");
     RunFrames(29);
     EXPECT_NEAR(X("LegL"), 1, 0.01);
-    Watch();
-    RunFrames();
+    AnimateDrawnFrames(1);
     EXPECT_NEAR(X("LegL"), -1, 0.01);
 
     body->SetPosition({100, 0, 0});
     player->Play(AnimationClip::Load("Raise"));
-    RunSeconds(0.5f);
+    AnimateDrawnFrames(30);
     EXPECT_LT(X("Arm"), 0.1f);
     RunSeconds(1);
     EXPECT_EQ(X("Arm"), 2);

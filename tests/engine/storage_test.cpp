@@ -112,7 +112,8 @@ TEST_F(Storage, ACommitThatFailsAtAnyStepLeavesTheOldContentsAndIsTriedAgain) {
 
 TEST_F(Storage, AnUnreadableFileIsMovedAsideAndThePreviousOneIsUsed) {
     int number = 0;
-    for (const std::string& damage : {std::string("{\"level\":"), std::string(), std::string("\0\xff", 2), std::string("[1]")}) {
+    for (const std::string& damage :
+         {std::string("{\"level\":"), std::string(), std::string("\0\xff", 2), std::string("[1]")}) {
         CommitLevel(1);
         CommitLevel(2);
         Put("save.json", damage);
