@@ -10,7 +10,7 @@ namespace {
 struct MaterialFields : Material {
     void ListFields(Fields& fields) {
         fields("color", color)("emission", emission)("glow", glow)("filling", filling)("collected", collected);
-        fields("picture", picture).Check([this] { return CheckPictureName(picture); });
+        fields("picture", picture);
     }
 };
 
@@ -34,10 +34,6 @@ void FieldCodec<Material>::Read(const DataCursor& at, Material& material) {
     MaterialFields read;
     ReadField(named ? DataCursor(*named, at.Text()) : at, read);
     material = read;
-}
-
-std::string CheckPictureName(const std::string& name) {
-    return name.empty() || Assets::Exists("Icons/" + name) ? "" : fmt::format("there is no icon \"{}\"", name);
 }
 
 }  // namespace fb

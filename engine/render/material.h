@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/fields.h"
+#include "engine/ui/sprite.h"
 
 namespace fb {
 
@@ -23,8 +23,8 @@ struct Material {
     float filling = 1;
     /// How many layers of a pile show, from y = 0 up. Negative shows all.
     float collected = -1;
-    /// The name of an icon to show on the mesh's front; empty for none.
-    std::string picture;
+    /// An icon to show on the mesh's front, or on its top if it lies flat.
+    Sprite picture;
 
     /// By property name: "_Filling" and "_Collected". Any other name throws.
     float& FloatProperty(std::string_view name);
@@ -38,9 +38,6 @@ template <>
 struct FieldCodec<Material> {
     static void Read(const DataCursor& at, Material& material);
 };
-
-/// What is wrong with the name of a picture in data, or nothing.
-std::string CheckPictureName(const std::string& name);
 
 inline Vec4 ToVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 

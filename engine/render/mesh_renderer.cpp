@@ -17,7 +17,7 @@ Bounds MeshRenderer::LocalBounds() const {
 
 void MeshRenderer::Draw(DrawList& list) const {
     if (mesh) DrawMesh(list);
-    if (!material.picture.empty()) DrawPicture(list);
+    if (material.picture) DrawPicture(list);
 }
 
 void MeshRenderer::DrawMesh(DrawList& list) const {
@@ -42,8 +42,8 @@ void MeshRenderer::DrawPicture(DrawList& list) const {
     const Vec3 center = liesFlat ? WithY(box.Center(), box.max.y + kGap) : WithZ(box.Center(), box.min.z - kGap);
     const Vec2 half = FitPicture(*texture, {box.Size().x, liesFlat ? box.Size().z : box.Size().y}) / 2.f;
     const glm::mat3 axes(Object()->WorldMatrix());
-    list.flats.AddPicture(*texture, 0, Object()->TransformPoint(center), axes[0] * half.x,
-                          axes[liesFlat ? 2 : 1] * half.y, {1, 1, 1, material.color.a});
+    list.flats.AddPicture(*texture, Object()->TransformPoint(center), axes[0] * half.x, axes[liesFlat ? 2 : 1] * half.y,
+                          {1, 1, 1, material.color.a});
 }
 
 }  // namespace fb

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -39,8 +37,6 @@ public:
 
     /// Off, frames are only drawn by `Capture`: for runs that want a few pictures and no waiting.
     bool drawsEveryFrame = true;
-    /// Makes the premultiplied texture of an icon. The UI, which knows how to paint icons, sets this.
-    std::function<gl::Texture(const std::string& name)> loadPicture;
     /// For what is only seen.
     RandomStream random;
 

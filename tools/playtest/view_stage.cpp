@@ -97,7 +97,7 @@ ViewStage::~ViewStage() {
 void ViewStage::Animate() {
     if (!_staging.clip.empty()) {
         ClipPlayer* player = _turntable->GetInChildren<ClipPlayer>();
-        (player ? player : _turntable->Add<ClipPlayer>())->Play(AnimationClip::Load(_staging.clip));
+        (player ? player : _turntable->Add<ClipPlayer>())->Play(AnimationClip::Load("Clips/" + _staging.clip));
     }
     if (!_turntable->GetInChildren<MeshRenderer>()) {
         for (ParticleSystem* effect : _turntable->GetAllInChildren<ParticleSystem>()) effect->Play();

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kLookCount = static_cast<int>(ParticleLook::Spark) + 1;
 constexpr int kParticleOrder = std::numeric_limits<int>::max();
+constexpr int kPictureOrder = kParticleOrder - 1;
 
 const std::string kInputs = R"(
 layout(location = 0) in vec3 position;
@@ -94,8 +95,8 @@ void FlatBatch::AddPolygon(std::span<const Corner> corners) {
     _runs.back().count = _corners.size() - _runs.back().first;
 }
 
-void FlatBatch::AddPicture(const gl::Texture& texture, int sortingOrder, Vec3 center, Vec3 right, Vec3 up, Vec4 color) {
-    _runs.push_back({sortingOrder, center.y, &texture, _corners.size()});
+void FlatBatch::AddPicture(const gl::Texture& texture, Vec3 center, Vec3 right, Vec3 up, Vec4 color) {
+    _runs.push_back({kPictureOrder, center.y, &texture, _corners.size()});
     AddQuad(center, right, up, Premultiplied(color), 0, 1);
 }
 

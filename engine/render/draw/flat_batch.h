@@ -25,7 +25,7 @@ public:
     /// Adds a convex polygon to the marking.
     void AddPolygon(std::span<const Corner> corners);
     /// `right` and `up` reach from the centre to the edges. The texture is premultiplied and lives until drawn.
-    void AddPicture(const gl::Texture& texture, int sortingOrder, Vec3 center, Vec3 right, Vec3 up, Vec4 color);
+    void AddPicture(const gl::Texture& texture, Vec3 center, Vec3 right, Vec3 up, Vec4 color);
     /// Particles draw over all markings and pictures.
     void AddParticle(ParticleLook look, Vec3 center, Vec3 right, Vec3 up, Vec4 premultipliedColor);
 

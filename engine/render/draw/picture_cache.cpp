@@ -1,14 +1,20 @@
 #include "engine/render/draw/picture_cache.h"
 
 #include "engine/core/log.h"
-#include "engine/render/render_system.h"
+#include "engine/ui/art/icon.h"
 
 namespace fb {
 
-const gl::Texture* PictureCache::Find(const std::string& name) {
-    const auto [entry, isNew] = _textures.try_emplace(name);
+const gl::Texture* PictureCache::Find(const Sprite& sprite) {
+    const auto [entry, isNew] = _textures.try_emplace(sprite.name);
     std::optional<gl::Texture>& texture = entry->second;
-    if (isNew && !name.empty()) Guarded([&] { texture = RenderSystem::Get().loadPicture(name); });
+    if (isNew) {
+        Guarded([&] {
+            const Bitmap bitmap = sprite.Load().Rasterise();
+            texture.emplace(glm::ivec2(bitmap.width, bitmap.height), gl::Texture::Format::Rgba, bitmap.pixels.data(),
+                            true);
+        });
+    }
     return texture ? &*texture : nullptr;
 }
 

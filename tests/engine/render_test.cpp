@@ -1,0 +1,133 @@
+#include "engine/animation/clip_player.h"
+#include "engine/camera/camera.h"
+#include "engine/core/assets.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "tests/support/engine_test.h"
+
+namespace fb {
+namespace {
+
+/// An engine that draws offscreen, looking at white ground as the play camera does.
+class Drawing : public EngineTest {
+protected:
+    Drawing() { StartDrawing(); }
+
+    void StartDrawing() {
+        engine.reset();
+        engine = std::make_unique<Engine>(EngineOptions{.assetsFolder = TestAssetsFolder(),
+                                                        .dataFolder = dataFolder.path,
+                                                        .window = {.mode = WindowMode::Offscreen, .size = {270, 480}}});
+        RenderSystem::Get().drawsEveryFrame = false;
+        Camera::Main()->shot = {.rotation = Euler(50, 0, 0), .lens = {.orthographicSize = 15, .nearClipPlane = -15}};
+        Spawn(R"({"components": {"Environment": {"groundColor": "#ffffff", "sunDirection": [1, -1, 0]}}})");
+        Assets::Provide("Models/Pillar", R"({"shapes": [{"box": [2, 4, 2], "on": [0, 0, 0], "color": "#ff0000"}]})");
+    }
+
+    /// The colour that a point of the world has in a fresh picture.
+    static glm::ivec3 Seen(Vec3 point) {
+        const Screenshot shot = RenderSystem::Capture();
+        const Vec3 place = Camera::Main()->WorldToViewportPoint(point);
+        const uint8_t* pixel = shot.At({place.x * shot.size.x, (1 - place.y) * shot.size.y});
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    static bool Shows(Vec3 point, glm::ivec3 color) { return Distance(Vec3(Seen(point)), Vec3(color)) < 6; }
+
+    static constexpr glm::ivec3 kGround{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255};
+};
+
+TEST_F(Drawing, ThingsBehindTheCameraShowAndCastShadowsWithANegativeNearPlaneAlsoAfterARestart) {
+    for (int boot = 0; boot < 2; ++boot) {
+        Spawn(R"({"model": "Pillar", "position": [0, 0, -10]})");
+        EXPECT_TRUE(Shows({0, 4, -10}, kRed));
+        EXPECT_TRUE(Shows({-3, 0, -10}, kGround));
+        EXPECT_LT(Seen({3, 0, -10}).r, 200);
+        StartDrawing();
+    }
+}
+
+TEST_F(Drawing, AMaterialValueChangesOneRendererAlone) {
+    auto* changed = Spawn(R"({"model": "Pillar", "position": [-4, 0, 0]})")->Require<MeshRenderer>();
+    Spawn(R"({"model": "Pillar", "position": [4, 0, 0]})");
+
+    changed->material.ColorProperty("_Color") = kBlack;
+    changed->material.ColorProperty("_Color0") = {0, 0, 1};
+    changed->material.FloatProperty("_Filling") = 0.25f;
+    EXPECT_TRUE(Shows({-4, 1, 0}, kBlue));
+    EXPECT_TRUE(Shows({-4, 4, 0}, kGround));
+    EXPECT_TRUE(Shows({4, 4, 0}, kRed));
+}
+
+TEST_F(Drawing, ARectanglesFillHasAHardEdge) {
+    Spawn(R"({"position": [0, 0.06, 0], "components": {"Rectangle": {"width": 6, "height": 8, "cornerRadius": 2,
+        "useFill": true, "fillStart": [0, 1, 0], "fillEnd": [0, 1.01, 0],
+        "fillColorStart": "#ff0000", "fillColorEnd": "#0000ff"}}})");
+    EXPECT_TRUE(Shows({0, 0, 0.7f}, kRed));
+    EXPECT_TRUE(Shows({0, 0, 1.4f}, kBlue));
+    EXPECT_TRUE(Shows({2.85f, 0, 3.85f}, kGround));
+}
+
+TEST_F(Drawing, ACrowdSharesItsDrawCallsAndWhatIsOutOfViewCostsNothing) {
+    SceneObject* army = SceneObject::Create("Army");
+    for (int i = 0; i < 200; ++i) {
+        SceneObject* soldier = Spawn(i % 2 ? R"({"model": "Soldier"})" : R"({"model": "EnemySoldier"})", army);
+        soldier->SetPosition({i % 10 * 1.4f - 6.3f, 0, i / 10 * 1.4f - 14});
+        soldier->Add<ClipPlayer>()->Play(AnimationClip::Load("Clips/Soldier/Aim"));
+    }
+    RunFrames(3);
+    RenderSystem::Capture();
+    EXPECT_LE(RenderSystem::LastFrameStats().drawCalls, 40);
+    EXPECT_GT(RenderSystem::LastFrameStats().triangles, 200 * 200);
+
+    army->SetPosition({100, 0, 0});
+    RenderSystem::Capture();
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 1);  // The ground.
+}
+
+TEST_F(Drawing, OnlyTheCellsOfALandscapeThatAreInViewAreDrawn) {
+    Assets::Provide("Models/Avenue",
+                    R"({"shapes": [{"model": "Pillar", "repeat": {"count": 200, "step": [0, 0, 5]}}]})");
+    Spawn(R"({"model": "Avenue", "position": [0, 0, -500]})");
+    EXPECT_TRUE(Shows({0, 4, 10}, kRed));
+    EXPECT_LT(RenderSystem::LastFrameStats().triangles, 400);
+}
+
+constexpr std::string_view kEffect = R"({
+    "components": {"ParticleSystem": {"burst": 5, "lifetime": 0.5}},
+    "children": {"Smoke": {"components": {"ParticleSystem": {"loop": true, "rate": 10, "lifetime": 2}}}}
+})";
+
+TEST_F(Drawing, AnEffectPlaysItsChildrenAndWhatIsInTheAirOutlivesAStop) {
+    auto* effect = Spawn(kEffect)->Require<ParticleSystem>();
+    const auto* smoke = effect->Object()->Find("Smoke")->Require<ParticleSystem>();
+    effect->Play();
+    RunFrames();
+    EXPECT_EQ(effect->ParticleCount(), 5);
+
+    RunSeconds(1.05f);
+    EXPECT_EQ(effect->ParticleCount(), 0);
+    effect->Stop();
+    RunSeconds(0.5f);
+    EXPECT_EQ(smoke->ParticleCount(), 10);
+    effect->Clear();
+    EXPECT_EQ(smoke->ParticleCount(), 0);
+}
+
+using Headless = EngineTest;
+
+TEST_F(Headless, AnEffectStillKnowsWhetherItIsPlaying) {
+    auto* effect = Spawn(kEffect)->Require<ParticleSystem>();
+    const auto* smoke = effect->Object()->Find("Smoke")->Require<ParticleSystem>();
+    effect->Play();
+    RunSeconds(0.4f);
+    EXPECT_TRUE(effect->IsPlaying());
+    RunSeconds(3);
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_TRUE(smoke->IsPlaying());
+    effect->Object()->SetActive(false);
+    EXPECT_FALSE(smoke->IsPlaying());
+}
+
+}  // namespace
+}  // namespace fb
