@@ -14,9 +14,10 @@ int main(int argc, char** argv) try {
 
     fb::EngineOptions& options = std::get<fb::EngineOptions>(parsed);
     options.componentTypes = fb::GameComponentTypes();
+    fb::MainLoop::CatchQuitSignals();
     fb::Engine engine(std::move(options));
-    fb::MainLoop loop(engine);
     fb::Scenes::LoadSingle(fb::kBootScene);
+    fb::MainLoop loop(engine);
     while (loop.Turn()) continue;
     return EXIT_SUCCESS;
 } catch (const std::exception& problem) {

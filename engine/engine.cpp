@@ -55,7 +55,7 @@ struct Engine::Systems {
     std::optional<UiPass> uiPass;
 
     explicit Systems(EngineOptions given) : options(std::move(given)) {
-        if (window->CanDraw()) RenderSystem::AddPass(uiPass.emplace());
+        if (window->CanDraw()) uiPass.emplace();
         if (window->IsVisible()) AudioSystem::SetDevice(AudioDevice::Open());
         FollowWindowSize();
     }

@@ -15,18 +15,11 @@ namespace {
 
 volatile std::sig_atomic_t wasSignalled = false;
 
-void HandleQuitSignalsWith(void (*handler)(int)) {
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, handler);
-}
-
 }  // namespace
 
-MainLoop::MainLoop(Engine& engine) : _engine(engine) {
-    wasSignalled = false;
-    HandleQuitSignalsWith([](int) { wasSignalled = true; });
+void MainLoop::CatchQuitSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { wasSignalled = true; });
 }
-
-MainLoop::~MainLoop() { HandleQuitSignalsWith(SIG_DFL); }
 
 bool MainLoop::Turn() {
     std::this_thread::sleep_until(_nextFrame);

@@ -11,10 +11,10 @@ class Engine;
 /// Runs the engine in real time, on what happens to its window.
 class MainLoop {
 public:
+    explicit MainLoop(Engine& engine) : _engine(engine) {}
+
     /// From here on SIGINT and SIGTERM ask for an orderly quit.
-    explicit MainLoop(Engine& engine);
-    ~MainLoop();
-    MainLoop(const MainLoop&) = delete;
+    static void CatchQuitSignals();
 
     /// Waits until a frame is due, takes the window's events and runs it; a minimised game stands still.
     /// Returns false, having announced the quit, when the game is to end.

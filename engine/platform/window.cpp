@@ -37,7 +37,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Left to choose, SDL falls back to drivers that show nothing, and the game would run unseen.
-        const bool started = SDL_VideoInit(offscreen ? "offscreen" : nullptr) == 0;
+        const bool started = SDL_VideoInit(offscreen ? "offscreen" : DisplayDriver()) == 0;
         if (started && (offscreen || !ShowsNothing(SDL_GetCurrentVideoDriver()))) return;
         if (started) SDL_VideoQuit();
         if (offscreen) throw std::runtime_error("Cannot draw offscreen: install libegl1, libgles2 and libgl1-mesa-dri");
@@ -48,6 +48,11 @@ public:
     ~Video() { SDL_VideoQuit(); }
 
 private:
+    /// Null lets SDL choose. Wayland needs a runtime folder, and complains aloud when it is tried without one.
+    static const char* DisplayDriver() {
+        return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR") ? nullptr : "x11";
+    }
+
     static bool ShowsNothing(std::string_view driver) {
         return driver == "offscreen" || driver == "dummy" || driver == "evdev";
     }

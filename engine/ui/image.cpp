@@ -9,7 +9,8 @@ namespace fb {
 
 namespace {
 
-const Vec4 kLipShade{0.62f, 0.64f, 0.74f, 1};
+/// Applied to the colour squared, which is deeper and not merely greyer.
+const Vec4 kLipShade{0.8f, 0.76f, 0.76f, 1};
 const Vec4 kShadowColor{0.04f, 0.06f, 0.14f, 0.35f};
 
 /// The two sides of a wedge of at most half a turn. Turns count clockwise from the top.
@@ -64,18 +65,19 @@ void Image::PaintPicture(Painter& painter, ArtCache& art, const Rect& rect) cons
 void Image::PaintBox(Painter& painter, const Rect& rect) const {
     if (shadow > 0) painter.Box(rect.Moved({0, -shadow}), radius, kShadowColor * Vec4(1, 1, 1, color.a), shadow);
 
-    // The body reaches under the outline, so that no seam shows between them.
+    // An opaque body reaches under the outline, so that no seam shows between them.
+    const float bodyInset = color.a < 1 ? outline : outline / 2;
     const Vec4 plain = ToVec4(color);
-    const float bodyRadius = std::min(radius, std::min(rect.Size().x, rect.Size().y) / 2) - outline / 2;
-    Rect face = rect.Grown(-outline / 2);
+    const float bodyRadius = std::min(radius, std::min(rect.Size().x, rect.Size().y) / 2) - bodyInset;
+    Rect face = rect.Grown(-bodyInset);
     if (lip > 0) {
-        painter.Box(face, bodyRadius, plain * kLipShade);
-        face.min.y += lip + outline / 2;
+        painter.Box(face, bodyRadius, plain * Vec4(Vec3(plain), 1) * kLipShade);
+        face.min.y += lip + outline - bodyInset;
     }
     painter.Box(face, bodyRadius, {glm::mix(plain, Vec4(1, 1, 1, color.a), gradient), plain});
 
     if (gloss > 0) {
-        const float inset = outline / 2 + std::min(face.Size().x, face.Size().y) * 0.06f;
+        const float inset = outline - bodyInset + std::min(face.Size().x, face.Size().y) * 0.06f;
         Rect highlight = face.Grown(-inset);
         highlight.min.y = face.Centre().y;
         const float strength = gloss * color.a;

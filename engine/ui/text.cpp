@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kWidestOutline = 0.15f;
 /// How far the outline is repeated below the text, in outline widths.
-constexpr float kDrop = 0.7f;
+constexpr float kDrop = 0.5f;
 constexpr float kShrinkStep = 0.92f;
 constexpr float kSmallestShare = 0.3f;
 const Vec4 kBottomShade{0.9f, 0.9f, 0.94f, 1};

@@ -18,7 +18,7 @@ public:
     Align align = Align::CENTER;
     bool wrap = false;
     /// As a share of `size`, up to 0.15.
-    float outline = 0.09f;
+    float outline = 0.11f;
     Color outlineColor = kInk;
 
     void Paint(Painter& painter, ArtCache& art, const Rect& rect) override;

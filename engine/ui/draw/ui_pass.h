@@ -11,6 +11,9 @@ namespace fb {
 /// Draws the graphics in the world and the canvases: at most three draw calls a frame.
 class UiPass : public RenderPass {
 public:
+    /// Joins the render system's frame, and lends it the icons. Throws when there is no font.
+    UiPass();
+
     void DrawWorld(const RenderView& view) override;
     void DrawOverlay(const RenderView& view) override;
 
