@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/commands/mvc_command_binder.h"
+
+namespace fb {
+
+/// The command binder of every context. Its triggers are signals, and a dispatch's values fill the commands' `Payload`
+/// members by type. Before each command it checks that no two are of one type and that none is null.
+class MVCSignalCommandBinder : public MVCCommandBinder {
+protected:
+    void ResolveBinding(CommandBinding& binding) override;
+    CommandPtr InvokeCommand(const BindingPtr& binding, const AnyValues& data, int depth,
+                             const AnyValues& sequenceData) override;
+};
+
+}  // namespace fb
