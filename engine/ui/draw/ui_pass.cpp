@@ -4,7 +4,6 @@
 
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/art/icon.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shown_objects.h"
 #include "engine/ui/ui.h"
@@ -57,13 +56,7 @@ std::vector<PlacedGraphic> WorldGraphicsInSight(const RenderView& view) {
 
 }  // namespace
 
-UiPass::UiPass() {
-    RenderSystem::AddPass(*this);
-    RenderSystem::Get().loadPicture = [](const std::string& name) {
-        const Bitmap bitmap = Sprite(name).Load().Rasterise();
-        return gl::Texture({bitmap.width, bitmap.height}, gl::Texture::Format::Rgba, bitmap.pixels.data(), true);
-    };
-}
+UiPass::UiPass() { RenderSystem::AddPass(*this); }
 
 void UiPass::DrawWorld(const RenderView& view) {
     const std::vector<PlacedGraphic> placed = WorldGraphicsInSight(view);

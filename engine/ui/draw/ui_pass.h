@@ -11,7 +11,7 @@ namespace fb {
 /// Draws the graphics in the world and the canvases: at most three draw calls a frame.
 class UiPass : public RenderPass {
 public:
-    /// Joins the render system's frame, and lends it the icons. Throws when there is no font.
+    /// Joins the render system's frame. Throws when there is no font.
     UiPass();
 
     void DrawWorld(const RenderView& view) override;
