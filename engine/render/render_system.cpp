@@ -61,8 +61,8 @@ void RenderSystem::Draw() {
     const Camera& camera = *Camera::Main();
     const RenderView view{camera.ViewMatrix(), camera.ProjectionMatrix(), target->Size()};
     DrawWorld(view, atmosphere);
-    for (RenderPass* pass : _passes) pass->DrawOverlay(view);
     target->End();
+    for (RenderPass* pass : _passes) pass->DrawOverlay(view);
 }
 
 void RenderSystem::DrawWorld(const RenderView& view, const Atmosphere& atmosphere) {

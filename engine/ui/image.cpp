@@ -63,7 +63,11 @@ void Image::PaintPicture(Painter& painter, ArtCache& art, const Rect& rect) cons
 }
 
 void Image::PaintBox(Painter& painter, const Rect& rect) const {
-    if (shadow > 0) painter.Box(rect.Moved({0, -shadow}), radius, kShadowColor * Vec4(1, 1, 1, color.a), shadow);
+    const auto hiddenBy = [&](const Rect& cover) { return color.a < 1 ? Rect{} : cover; };
+    if (shadow > 0) {
+        const Vec4 shade = kShadowColor * Vec4(1, 1, 1, color.a);
+        painter.BoxBehind(hiddenBy(rect.Grown(-outline)), rect.Moved({0, -shadow}), radius, shade, shadow);
+    }
 
     // An opaque body reaches under the outline, so that no seam shows between them.
     const float bodyInset = color.a < 1 ? outline : outline / 2;
@@ -71,8 +75,9 @@ void Image::PaintBox(Painter& painter, const Rect& rect) const {
     const float bodyRadius = std::min(radius, std::min(rect.Size().x, rect.Size().y) / 2) - bodyInset;
     Rect face = rect.Grown(-bodyInset);
     if (lip > 0) {
-        painter.Box(face, bodyRadius, plain * Vec4(Vec3(plain), 1) * kLipShade);
+        const Rect body = face;
         face.min.y += lip + outline - bodyInset;
+        painter.BoxBehind(hiddenBy(face), body, bodyRadius, plain * Vec4(Vec3(plain), 1) * kLipShade);
     }
     painter.Box(face, bodyRadius, {glm::mix(plain, Vec4(1, 1, 1, color.a), gradient), plain});
 

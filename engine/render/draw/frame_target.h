@@ -14,7 +14,7 @@ public:
     glm::ivec2 Size() const { return _size; }
     /// Makes it the target of all drawing, and clears it.
     void Begin(glm::vec3 clearColor) const;
-    /// Blends the samples into pixels, which the next two calls use.
+    /// Blends the samples into pixels, which the next two calls use. Further drawing goes onto those, and is cheaper.
     void End() const;
     void CopyToWindow() const;
     Screenshot Read() const;

@@ -6,6 +6,9 @@ namespace fb {
 
 namespace {
 
+/// How far a rounded corner reaches into its rectangle along the diagonal, in radii on each axis.
+constexpr float kCornerIntrusion = 0.3f;
+
 /// Atlas rows run down, so the rectangle's bottom maps to the larger row.
 Rect CoordinatesOf(const AtlasRegion& region) {
     return {region.topLeft + Vec2(0, region.size.y), region.topLeft + Vec2(region.size.x, 0)};
@@ -19,7 +22,7 @@ PaintVertex Between(const PaintVertex& from, const PaintVertex& to, float share)
 }  // namespace
 
 void Painter::Frame(const Rect& rect, float cornerRadius, float width, Vec4 color) {
-    if (width > 0) Box(rect, cornerRadius, color, -width);
+    if (width > 0) BoxAround(rect.Grown(-width), rect, cornerRadius, color, -width);
 }
 
 void Painter::Box(const Rect& rect, float cornerRadius, const Gradient& color, float blur) {
@@ -28,6 +31,11 @@ void Painter::Box(const Rect& rect, float cornerRadius, const Gradient& color, f
     const Rect padded = rect.Grown(fringe + std::max(blur, 0.f));
     const float radius = std::clamp(cornerRadius, 0.f, std::min(half.x, half.y));
     Quad(Kind::Box, padded, padded.Moved(-rect.Centre()), color, Vec3(half, radius), blur);
+}
+
+void Painter::BoxBehind(const Rect& cover, const Rect& rect, float cornerRadius, Vec4 color, float blur) {
+    if (tint.a < 1) return Box(rect, cornerRadius, color, blur);
+    BoxAround(cover, rect, cornerRadius, color, blur);
 }
 
 void Painter::Picture(const Rect& rect, const AtlasRegion& region, Vec4 color) {
@@ -42,6 +50,20 @@ void Painter::Clear() {
     _triangles.clear();
     clip.reset();
     tint = Vec4(1);
+}
+
+void Painter::BoxAround(const Rect& hole, const Rect& rect, float cornerRadius, Vec4 color, float blur) {
+    const Rect inner = hole.Grown(-cornerRadius * kCornerIntrusion - fringe);
+    if (inner.Size().x <= 0 || inner.Size().y <= 0) return Box(rect, cornerRadius, color, blur);
+
+    // Each strip lies beyond one side of the hole and within the sides before it.
+    const HalfPlane sides[] = {{inner.min, {0, -1}}, {inner.max, {0, 1}}, {inner.min, {-1, 0}}, {inner.max, {1, 0}}};
+    for (const HalfPlane& side : sides) {
+        cuts.push_back(side);
+        Box(rect, cornerRadius, color, blur);
+        cuts.back().normal *= -1;
+    }
+    cuts.resize(cuts.size() - std::size(sides));
 }
 
 void Painter::Quad(Kind kind, const Rect& rect, const Rect& coordinates, const Gradient& color, Vec3 form, float blur) {

@@ -55,6 +55,8 @@ public:
     /// The line along the inside of a box's edge.
     void Frame(const Rect& rect, float cornerRadius, float width, Vec4 color);
     void Box(const Rect& rect, float cornerRadius, const Gradient& color, float blur = 0);
+    /// A box that `cover` will hide in part. What cannot be seen is left out, which spares a software renderer much.
+    void BoxBehind(const Rect& cover, const Rect& rect, float cornerRadius, Vec4 color, float blur = 0);
     void Picture(const Rect& rect, const AtlasRegion& region, Vec4 color);
     /// `growth` thickens the glyph, as a share of the reach of its distance field.
     void Letter(const Rect& rect, const AtlasRegion& region, const Gradient& color, float growth);
@@ -65,6 +67,7 @@ public:
 private:
     enum class Kind { Box, Picture, Letter };
 
+    void BoxAround(const Rect& hole, const Rect& rect, float cornerRadius, Vec4 color, float blur);
     void Quad(Kind kind, const Rect& rect, const Rect& coordinates, const Gradient& color, Vec3 form, float blur);
     void Cut(const HalfPlane& side);
 
