@@ -71,8 +71,7 @@ gl::Texture PaintParticleLooks() {
 }  // namespace
 
 FlatBatch::FlatBatch()
-    : _markingProgram(kInputs + Lighting::VertexCode() + kMarkingMain,
-                      Lighting::FragmentCode() + "out vec4 pixel;\nvoid main() { pixel = Lit(); }"),
+    : _markingProgram(Lighting::MakeProgram(Lighting::Shadowing::PerPixel, kInputs + kMarkingMain)),
       _pictureProgram(kInputs + kPictureMain, kPictureFragment),
       _particleLooks(PaintParticleLooks()) {
     _array.SetVertices(

@@ -1,6 +1,7 @@
 #include "engine/render/draw/lighting.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,6 +19,65 @@ constexpr float kHighestCaster = 40;
 constexpr float kHighestReceiver = 4;
 /// How far a camera that sees the horizon gets shadows.
 constexpr float kLongestSight = 160;
+
+constexpr std::string_view kSunlight = R"(
+uniform sampler2DShadow shadowMap;
+uniform vec3 sunOverSky;
+
+// `shade` is the colour in shadow, and how squarely the sun meets the surface.
+vec3 Sunlit(vec4 shade, float sunlight) { return shade.rgb * (1.0 + sunOverSky * (shade.a * sunlight)); }
+)";
+
+constexpr std::string_view kSkyAndSun = R"(
+uniform vec3 toSun, skyLight, bounceLight;
+uniform mat4 toShadowMap;
+uniform float texelSize;
+
+vec4 InShade(vec3 color, float glow, vec3 normal) {
+    vec3 ambient = mix(bounceLight, skyLight, normal.y * 0.5 + 0.5);
+    return vec4(color * mix(ambient, vec3(1.0), glow), max(dot(normal, toSun), 0.0) * (1.0 - glow));
+}
+vec3 PlaceInShadowMap(vec3 position, vec3 normal) {
+    vec3 offSurface = position + normal * texelSize * (2.4 - 1.6 * abs(normal.y));
+    return (toShadowMap * vec4(offSurface, 1.0)).xyz * 0.5 + 0.5;
+}
+)";
+
+constexpr std::string_view kShadePerVertex = R"(
+out vec4 lit;
+void Shade(vec4 color, float glow, vec3 position, vec3 normal) {
+    float sunlight = textureLod(shadowMap, PlaceInShadowMap(position, normal), 0.0);
+    lit = vec4(Sunlit(InShade(color.rgb, glow, normal), sunlight), color.a);
+}
+)";
+
+constexpr std::string_view kPlainPixel = R"(
+in vec4 lit;
+out vec4 pixel;
+void main() { pixel = lit; }
+)";
+
+constexpr std::string_view kShadePerPixel = R"(
+out vec4 shade;
+out vec4 placeAndAlpha;
+void Shade(vec4 color, float glow, vec3 position, vec3 normal) {
+    shade = InShade(color.rgb, glow, normal);
+    placeAndAlpha = vec4(PlaceInShadowMap(position, normal), color.a);
+}
+)";
+
+constexpr std::string_view kPixelWithShadow = R"(
+uniform vec2 blur;
+in vec4 shade;
+in vec4 placeAndAlpha;
+out vec4 pixel;
+
+float Tap(vec2 offset) { return texture(shadowMap, placeAndAlpha.xyz + vec3(offset, 0.0)); }
+void main() {
+    vec2 across = vec2(-blur.y, blur.x);
+    pixel = vec4(Sunlit(shade, (Tap(blur) + Tap(-blur) + Tap(across) + Tap(-across)) * 0.25), placeAndAlpha.a);
+}
+)";
 
 /// Where the corners of the view meet a level plane.
 std::array<Vec3, 4> Footprint(const RenderView& view, float height) {
@@ -85,39 +145,15 @@ void Lighting::BeginShadows() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-// All light is worked out for each vertex; a pixel only asks how much of the sun reaches it.
-std::string Lighting::VertexCode() {
-    return R"(
-uniform vec3 toSun, skyLight, bounceLight;
-uniform mat4 toShadowMap;
-uniform float texelSize;
-out vec4 shade;        // The colour in shadow, and how squarely the sun meets it.
-out vec4 shadowPlace;  // The place in the shadow map, and alpha.
-
-void Shade(vec4 color, float glow, vec3 position, vec3 normal) {
-    vec3 ambient = mix(bounceLight, skyLight, normal.y * 0.5 + 0.5);
-    shade = vec4(color.rgb * mix(ambient, vec3(1.0), glow), max(dot(normal, toSun), 0.0) * (1.0 - glow));
-    vec3 offSurface = position + normal * texelSize * (2.4 - 1.6 * abs(normal.y));
-    shadowPlace = vec4((toShadowMap * vec4(offSurface, 1.0)).xyz * 0.5 + 0.5, color.a);
-}
-)";
+bool Lighting::IsSmall(float size) const {
+    constexpr float kMostTexels = 28;
+    return size < kMostTexels * _texelSize;
 }
 
-std::string Lighting::FragmentCode() {
-    return R"(
-uniform sampler2DShadow shadowMap;
-uniform vec3 sunOverSky;
-uniform vec2 blur;
-in vec4 shade;
-in vec4 shadowPlace;
-
-vec4 Lit() {
-    vec3 across = vec3(blur, 0.0), along = vec3(-blur.y, blur.x, 0.0);
-    float sunlight = (texture(shadowMap, shadowPlace.xyz + across) + texture(shadowMap, shadowPlace.xyz - across) +
-                      texture(shadowMap, shadowPlace.xyz + along) + texture(shadowMap, shadowPlace.xyz - along)) * 0.25;
-    return vec4(shade.rgb * (1.0 + sunOverSky * (shade.a * sunlight)), shadowPlace.a);
-}
-)";
+gl::Program Lighting::MakeProgram(Shadowing shadowing, std::string_view vertexMain) {
+    const bool perPixel = shadowing == Shadowing::PerPixel;
+    return {fmt::format("{}{}{}{}", kSunlight, kSkyAndSun, perPixel ? kShadePerPixel : kShadePerVertex, vertexMain),
+            perPixel ? fmt::format("{}{}", kSunlight, kPixelWithShadow) : std::string(kPlainPixel)};
 }
 
 void Lighting::Apply(const gl::Program& program) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/render/draw/frustum.h"
 #include "engine/render/gl.h"
@@ -28,11 +28,14 @@ public:
     /// Makes the shadow map the target of drawing, and clears it.
     void BeginShadows() const;
 
-    /// Vertex shader code for `Shade(color, glow, position, normal)`.
-    static std::string VertexCode();
-    /// Fragment shader code for `Lit()`, the colour that `Shade` began.
-    static std::string FragmentCode();
-    /// Feeds that code in the program in use.
+    /// Where the shadow map is read. Doing it for each pixel is most of the cost of a crowd on a software driver.
+    enum class Shadowing { PerPixel, PerVertex };
+    /// Whether a thing of this size spans so little of the map that shadows on its vertices will do.
+    bool IsSmall(float size) const;
+
+    /// A program whose vertex shader ends with `vertexMain`, which calls `Shade(color, glow, position, normal)`.
+    static gl::Program MakeProgram(Shadowing shadowing, std::string_view vertexMain);
+    /// Feeds such a program, which must be in use.
     void Apply(const gl::Program& program) const;
 
 private:

@@ -37,8 +37,8 @@ void main() {
 }  // namespace
 
 MeshBatch::MeshBatch()
-    : _litProgram(kPlacement + Lighting::VertexCode() + kLitMain,
-                  Lighting::FragmentCode() + "out vec4 pixel;\nvoid main() { pixel = Lit(); }"),
+    : _largeProgram(Lighting::MakeProgram(Lighting::Shadowing::PerPixel, kPlacement + kLitMain)),
+_smallProgram(Lighting::MakeProgram(Lighting::Shadowing::PerVertex, kPlacement + kLitMain)),
       _shadowProgram(kPlacement + "void main() { Place(); }", "void main() {}") {}
 
 void MeshBatch::Queue::Add(const Surface& surface, const Instance& instance) {
@@ -56,7 +56,7 @@ void MeshBatch::Begin(const RenderView& view, const Lighting& lighting) {
     _lighting = &lighting;
     _toClipSpace = view.ViewProjection();
     _inView = Frustum(_toClipSpace);
-    for (Queue* queue : {&_shadows, &_opaque, &_backdrops, &_transparent}) queue->Clear();
+    for (Queue* queue : {&_shadows, &_small, &_large, &_backdrops, &_transparent}) queue->Clear();
 }
 
 void MeshBatch::Add(const Mesh& mesh, const Bounds& bounds, const Mat4& matrix, const MeshLook& look,
@@ -67,7 +67,11 @@ void MeshBatch::Add(const Mesh& mesh, const Bounds& bounds, const Mat4& matrix, 
     const Mat4 rows = glm::transpose(matrix);
     const Instance instance{{rows[0], rows[1], rows[2]}, look};
     const bool isOpaque = look.color.a >= 1;
-    if (_inView.Touches(box)) (isOpaque ? _opaque : _transparent).Add(mesh.Visible(), instance);
+    if (_inView.Touches(box)) {
+        const Vec3 size = bounds.Size();
+        const bool isSmall = _lighting->IsSmall(std::max({size.x, size.y, size.z}) * Length(Vec3(matrix[0])));
+        (!isOpaque ? _transparent : isSmall ? _small : _large).Add(mesh.Visible(), instance);
+    }
     if (castsShadow && isOpaque && !mesh.Shadow().GetBounds().IsEmpty() &&
         _lighting->Casters().Touches(mesh.Shadow().GetBounds().Transformed(matrix))) {
         _shadows.Add(mesh.Shadow(), instance);
@@ -88,18 +92,19 @@ void MeshBatch::DrawShadows() {
 
 void MeshBatch::DrawOpaque() {
     // Scenery last: what stands on the ground saves shading the ground behind it.
-    std::ranges::stable_partition(_opaque.groups, [](const auto& group) { return group.first->Cells().empty(); });
-    DrawLit(_opaque, gl::Blend::Off);
-    DrawLit(_backdrops, gl::Blend::Off);
+    std::ranges::stable_partition(_large.groups, [](const auto& group) { return group.first->Cells().empty(); });
+    DrawLit(_small, _smallProgram, gl::Blend::Off);
+    DrawLit(_large, _largeProgram, gl::Blend::Off);
+    DrawLit(_backdrops, _largeProgram, gl::Blend::Off);
 }
 
-void MeshBatch::DrawTransparent() { DrawLit(_transparent, gl::Blend::Alpha); }
+void MeshBatch::DrawTransparent() { DrawLit(_transparent, _largeProgram, gl::Blend::Alpha); }
 
-void MeshBatch::DrawLit(Queue& queue, gl::Blend blend) {
+void MeshBatch::DrawLit(Queue& queue, const gl::Program& program, gl::Blend blend) {
     gl::SetState(blend, blend == gl::Blend::Off ? gl::Depth::TestAndWrite : gl::Depth::Test, true);
-    _litProgram.Use();
-    _litProgram.Set("toClipSpace", _toClipSpace);
-    _lighting->Apply(_litProgram);
+    program.Use();
+    program.Set("toClipSpace", _toClipSpace);
+    _lighting->Apply(program);
     Draw(queue, _inView);
 }
 

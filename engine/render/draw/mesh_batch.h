@@ -47,17 +47,19 @@ private:
         void Clear();
     };
 
-    void DrawLit(Queue& queue, gl::Blend blend);
+    void DrawLit(Queue& queue, const gl::Program& program, gl::Blend blend);
     void Draw(Queue& queue, const Frustum& frustum);
     gl::VertexArray& Select(const Surface& surface, std::size_t firstInstance) const;
     void DrawCells(const Surface& surface, std::size_t instance, const Frustum& frustum) const;
 
-    gl::Program _litProgram;
+    gl::Program _largeProgram;
+    gl::Program _smallProgram;
     gl::Program _shadowProgram;
     gl::Buffer _instanceBuffer;
     std::vector<Instance> _instances;
     Queue _shadows;
-    Queue _opaque;
+    Queue _small;
+    Queue _large;
     Queue _backdrops;
     Queue _transparent;
     const Lighting* _lighting = nullptr;
