@@ -29,12 +29,13 @@ vec3 Sunlit(vec4 shade, float sunlight) { return shade.rgb * (1.0 + sunOverSky *
 )";
 
 constexpr std::string_view kSkyAndSun = R"(
-uniform vec3 toSun, skyLight, bounceLight;
+uniform vec3 toSun, toViewer, skyLight, bounceLight;
 uniform mat4 toShadowMap;
 uniform float texelSize;
 
 vec4 InShade(vec3 color, float glow, vec3 normal) {
     vec3 ambient = mix(bounceLight, skyLight, normal.y * 0.5 + 0.5);
+    ambient *= 1.0 + 0.2 * max(dot(normal, toViewer), 0.0);  // Keeps the walls and faces that the player sees bright.
     return vec4(color * mix(ambient, vec3(1.0), glow), max(dot(normal, toSun), 0.0) * (1.0 - glow));
 }
 vec3 PlaceInShadowMap(vec3 position, vec3 normal) {
@@ -116,6 +117,7 @@ void Lighting::Prepare(const RenderView& view, const Atmosphere& atmosphere) {
     _toSun = -atmosphere.sunDirection;
     _toSun.y = std::max(_toSun.y, kLowestSun);
     _toSun = glm::normalize(_toSun);
+    _toViewer = Normalized(WithY(-view.Forward(), 0));
     _sky = glm::max(Vec3(ToVector(atmosphere.skyColor)), 0.01f);
     _bounce = ToVector(atmosphere.bounceColor);
     // The sun makes up what the sky lacks, so that level ground shows its own colour under a white sun.
@@ -163,6 +165,7 @@ void Lighting::Apply(const gl::Program& program) const {
     program.Set("texelSize", _texelSize);
     program.Set("blur", Vec2(0.8f, 0.35f) / static_cast<float>(kMapSize));
     program.Set("toSun", _toSun);
+    program.Set("toViewer", _toViewer);
     program.Set("skyLight", _sky);
     program.Set("bounceLight", _bounce);
     program.Set("sunOverSky", _sun / _sky);

@@ -46,6 +46,7 @@ private:
     Mat4 _toShadowClipSpace{1};
     float _texelSize = 1;
     Vec3 _toSun{0, 1, 0};
+    Vec3 _toViewer{0};
     Vec3 _sun{0};
     Vec3 _sky{1};
     Vec3 _bounce{1};

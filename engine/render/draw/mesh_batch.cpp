@@ -38,7 +38,7 @@ void main() {
 
 MeshBatch::MeshBatch()
     : _largeProgram(Lighting::MakeProgram(Lighting::Shadowing::PerPixel, kPlacement + kLitMain)),
-_smallProgram(Lighting::MakeProgram(Lighting::Shadowing::PerVertex, kPlacement + kLitMain)),
+      _smallProgram(Lighting::MakeProgram(Lighting::Shadowing::PerVertex, kPlacement + kLitMain)),
       _shadowProgram(kPlacement + "void main() { Place(); }", "void main() {}") {}
 
 void MeshBatch::Queue::Add(const Surface& surface, const Instance& instance) {
