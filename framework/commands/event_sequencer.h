@@ -12,6 +12,7 @@ public:
 
 protected:
     void ResolveBinding(CommandBinding& binding) override { binding.InSequence(); }
+    CommandPtr GetCommand(const InjectableClass& type, std::span<const AnyValue> payload) override;
 };
 
 }  // namespace fb

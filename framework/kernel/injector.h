@@ -19,6 +19,11 @@ public:
     void Inject(Injectable& target, std::span<const AnyValue> payload = {}) const;
     /// The same without `PostConstruct`.
     void FillMembers(Injectable& target, std::span<const AnyValue> payload = {}) const;
+    /// Points one member at something other than what is bound.
+    template <class T>
+    static void Replace(fb::Inject<T>& member, std::type_identity_t<std::shared_ptr<T>> value) {
+        member._value = std::move(value);
+    }
     static void Uninject(Injectable& target);
     static void Deconstruct(Injectable& target);
 
