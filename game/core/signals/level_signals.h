@@ -16,6 +16,8 @@ struct LevelSignals {
     Signal<> ReadyToSwitchNextLevel;
     Signal<> OnSectionComplete;
     Signal<> OnNewSectionLoaded;
+    /// A failed initialisation is about to start the level again.
+    Signal<> OnLevelAbandoned;
 };
 
 }  // namespace fb
