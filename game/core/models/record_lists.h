@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/storage/save_store.h"
 
 // What the models of units and buildings do alike with their lists of entity records.
@@ -32,7 +33,10 @@ struct FieldCodec<StoredRecords<T>> {
 /// Throws `DataError` when the stored list has the wrong shape.
 template <class T>
 Records<T> LoadRecords(std::string_view key) {
-    return SaveStore::Load<StoredRecords<T>>(key).records;
+    Records<T> records = SaveStore::Load<StoredRecords<T>>(key).records;
+    // The run that saved these may have had this run's seed, and new records must not get their ids.
+    for (const auto& record : records) Random::MixIntoGuids(record->id);
+    return records;
 }
 
 /// Saves each record at the pose that its scene object has now.
