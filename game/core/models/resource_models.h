@@ -62,7 +62,7 @@ class IRankDataModel {
 public:
     virtual ~IRankDataModel() = default;
 
-    /// Pictures go by name.
+    /// The names of icons.
     virtual const std::string& GetRankTexture(int rank) const = 0;
     virtual const std::string& GetRankSprite(int rank) const = 0;
     virtual std::string GetRankName(int rank) const = 0;

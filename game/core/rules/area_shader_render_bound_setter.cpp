@@ -14,7 +14,7 @@ void AreaShaderRenderBoundSetter::ListFields(Fields& fields) {
 void AreaShaderRenderBoundSetter::OnStart() {
     constexpr float kDefaultSize = 4;
     const Vec3 size = useCustomSize ? customSize : Vec3(kDefaultSize);
-    Object()->Require<MeshRenderer>()->boundsOverride = Bounds{.min = -size / 2.f, .max = size / 2.f};
+    Object()->Require<MeshRenderer>()->boundsOverride = Bounds::Around(kZero, size);
     Log::Info("Mesh Bound Set {}", ToString(size));
 }
 
