@@ -15,6 +15,9 @@
 
 namespace fb {
 
+/// No kinds of rank are told apart, so `CD_Ranks::rankTypes` stays empty.
+enum class RankType {};
+
 /// The names of the badges, one for each rank.
 struct CD_Ranks {
     static constexpr std::string_view kPath = "Data/Config/CD_Ranks";
@@ -23,6 +26,7 @@ struct CD_Ranks {
 
     std::vector<std::string> rankTextures;
     std::vector<std::string> rankSprites;
+    std::map<int, RankType> rankTypes;
 };
 
 /// The paths of the templates that commands find by a component.
