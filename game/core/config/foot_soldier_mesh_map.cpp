@@ -27,8 +27,6 @@ const std::vector<MeshRef>* FootSoldierMeshMap::GetMeshList(int team, int level)
     return nullptr;
 }
 
-void FootSoldierMeshMap::ListFields(Fields& fields) {
-    fields("meshMaps", meshMaps);
-}
+void FootSoldierMeshMap::ListFields(Fields& fields) { fields("meshMaps", meshMaps); }
 
 }  // namespace fb

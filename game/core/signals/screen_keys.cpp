@@ -6,7 +6,12 @@ namespace fb {
 
 std::span<const ScreenLayers::Entry> ScreenLayers::All() {
     using namespace ScreenKeys;
-    static constexpr Entry kLayers[]{{kJoystick, 0}, {kChargeButton, 1}, {kPlayerHealthBar, 2}, {kRankUpgradeProgress, 3}, {kRankUpgraded, 3}, {kPlayerCurrency, 4}, {kWarProgress, 5}, {kSpecialItemProgress, 6}, {kLocationIndicator, 7}, {kPlaneBomb, 8}, {kRateUs, 9}, {kCaptureEnemyFlagHint, 10}, {kAirSupportRequest, 10}, {kDropPodRewarded, 11}, {kSettings, 12}, {kFade, 13},};
+    static constexpr Entry kLayers[]{
+        {kJoystick, 0},           {kChargeButton, 1},     {kPlayerHealthBar, 2}, {kRankUpgradeProgress, 3},
+        {kRankUpgraded, 3},       {kPlayerCurrency, 4},   {kWarProgress, 5},     {kSpecialItemProgress, 6},
+        {kLocationIndicator, 7},  {kPlaneBomb, 8},        {kRateUs, 9},          {kCaptureEnemyFlagHint, 10},
+        {kAirSupportRequest, 10}, {kDropPodRewarded, 11}, {kSettings, 12},       {kFade, 13},
+    };
     return kLayers;
 }
 
@@ -16,9 +21,7 @@ int ScreenLayers::GetLayer(std::string_view name) {
     return -1;
 }
 
-int ScreenLayers::GetMaxLayerCount() {
-    return std::ranges::max(All(), {}, &Entry::layer).layer;
-}
+int ScreenLayers::GetMaxLayerCount() { return std::ranges::max(All(), {}, &Entry::layer).layer; }
 
 void ScreenSignalsExt::Open(ScreenSignals& screenSignals, std::string_view panelKey, AnyValue panelParam) {
     screenSignals.OpenPanel.Dispatch(

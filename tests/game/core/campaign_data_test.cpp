@@ -21,14 +21,17 @@ protected:
         std::erase_if(enemies, [section](const EnemyPlacement& enemy) { return enemy.sectionIndex != section; });
         return enemies;
     }
-    bool Fights(const EnemyPlacement& enemy) const { return entities->GetDataFor<UnitVo>(enemy.enemyPoolKey)->isCombatUnit; }
+    bool Fights(const EnemyPlacement& enemy) const {
+        return entities->GetDataFor<UnitVo>(enemy.enemyPoolKey)->isCombatUnit;
+    }
     int PoolSize(PoolKey key) const {
         const auto& pools = LoadConfig<RD_PoolHelper>()->List;
         const auto pool = std::ranges::find(pools, key, &PoolHelperVo::Key);
         return pool == pools.end() ? 0 : pool->Count;
     }
     int FirstLevelWithRank(int rank) const {
-        return std::ranges::count_if(levels, [rank](const LevelVo& level) { return level.requiredRankToFinishLevel < rank; });
+        return std::ranges::count_if(levels,
+                                     [rank](const LevelVo& level) { return level.requiredRankToFinishLevel < rank; });
     }
 
     const std::vector<LevelVo>& levels = LoadConfig<CD_LevelConfigData>()->levels;
@@ -58,7 +61,8 @@ TEST_F(CampaignData, EverySectionHasOneFlagFitsThePoolsAndCanBeFoughtFromItsClus
             mostClusters = std::max(mostClusters, clusters.size());
             for (const auto& cluster : clusters)
                 for (const auto& point : cluster)
-                    EXPECT_LT(Distance(enemies[point.index].localPosition, ClusterExt::CenterOf(cluster)), UnitStatsVo().detectRange);
+                    EXPECT_LT(Distance(enemies[point.index].localPosition, ClusterExt::CenterOf(cluster)),
+                              UnitStatsVo().detectRange);
         }
     }
     EXPECT_GE(mostClusters, 4u);
@@ -72,7 +76,8 @@ TEST_F(CampaignData, EachLevelPaysForItsFirstTentAndItsRanksAndOffersNoFurtherRa
     for (int index = 0; index < std::ssize(levels); ++index) {
         const LevelVo& level = levels[index];
         SCOPED_TRACE(level.levelId);
-        auto yellowTags = std::ranges::count_if(level.enemyPlacements, [this](const auto& enemy) { return Fights(enemy); });
+        auto yellowTags =
+            std::ranges::count_if(level.enemyPlacements, [this](const auto& enemy) { return Fights(enemy); });
         for (; offeredFrom.at(rank) <= index; ++rank) yellowTags -= rankPrices.at(rank + 1).at(0).amount;
 
         EXPECT_EQ(rank, level.requiredRankToFinishLevel);
@@ -83,7 +88,8 @@ TEST_F(CampaignData, EachLevelPaysForItsFirstTentAndItsRanksAndOffersNoFurtherRa
 }
 
 TEST_F(CampaignData, EveryPaidBuildingWaitsForTheFirstTentAndShowsItsPadsWhenTheirRankIsInReach) {
-    for (const BuildingPlacement& placement : LoadConfig<CD_PlayerHqConfig>()->headquartersConfigVo.buildingPlacements) {
+    for (const BuildingPlacement& placement :
+         LoadConfig<CD_PlayerHqConfig>()->headquartersConfigVo.buildingPlacements) {
         SCOPED_TRACE(placement.placementName);
         EXPECT_GT(PoolSize(placement.buildingPoolKey), 0);
         const BuildingType type = entities->GetDataFor<HqBuildingVo>(placement.buildingPoolKey)->buildingType;

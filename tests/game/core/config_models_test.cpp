@@ -50,7 +50,8 @@ TEST_F(ConfigModels, AFormationIsCentredAndMeasuredFromItsSection) {
 
 TEST_F(ConfigModels, PriceRowsBecomeOnePriceALevel) {
     using enum CurrencyType;
-    Assets::Provide(CD_HqBuildingPrices::kPath, R"({"hqBuildingPrices": {"TENT": {"grey": [10, 20], "yellow": [0, 5]}}})");
+    Assets::Provide(CD_HqBuildingPrices::kPath,
+                    R"({"hqBuildingPrices": {"TENT": {"grey": [10, 20], "yellow": [0, 5]}}})");
     const auto prices = Make<HqPriceConfigModel>();
     EXPECT_EQ(*prices->GetAllPriceFor(BuildingType::TENT),
               (std::vector<Price>{{}, {{DOG_TAG_GREY, 10}}, {{DOG_TAG_GREY, 20}, {DOG_TAG_YELLOW, 5}}}));
@@ -78,8 +79,11 @@ TEST_F(ConfigModels, BadDataSaysWhatIsWrong) {
                 ThrowsMessage<DataError>(HasSubstr("Tank_1_E has no health")));
     EXPECT_THAT([] { Read<CD_EntityData>(R"({"entityDataMap": {"HQ_Tent_1": {"type": "SpawnerBuildingVo"}}})"); },
                 ThrowsMessage<DataError>(HasSubstr("entitiesToSpawn needs an entry")));
-    EXPECT_THAT([] { Read<HeadquartersConfigVo>(R"({"buildingPlacements": [{"placementName": "A"}, {"placementName": "A"}]})"); },
-                ThrowsMessage<DataError>(HasSubstr("two buildings are named A")));
+    EXPECT_THAT(
+        [] {
+            Read<HeadquartersConfigVo>(R"({"buildingPlacements": [{"placementName": "A"}, {"placementName": "A"}]})");
+        },
+        ThrowsMessage<DataError>(HasSubstr("two buildings are named A")));
 }
 
 TEST_F(ConfigModels, RankNamesAreBoundedByTheBadges) {
@@ -108,7 +112,8 @@ TEST_F(ConfigModels, TemplatesAreFoundByTheirComponent) {
 
 TEST_F(ConfigModels, SoldierMeshesGoByTeamAndLevel) {
     Assets::Provide("Models/TestSoldier", R"({"parts": {"Head": {"shapes": [{"box": 1}]}}})");
-    const auto looks = Read<FootSoldierMeshMap>(R"({"meshMaps": [{"unitTeam": 1, "unitLevel": 2, "sourceObjectName": "TestSoldier"}]})");
+    const auto looks = Read<FootSoldierMeshMap>(
+        R"({"meshMaps": [{"unitTeam": 1, "unitLevel": 2, "sourceObjectName": "TestSoldier"}]})");
     EXPECT_EQ(looks.GetMeshList(1, 2)->at(0)->Name(), "Head");
     EXPECT_FALSE(looks.GetMeshList(0, 2));
     EXPECT_FALSE(looks.GetMeshList(1, 0));

@@ -27,7 +27,8 @@ class Purse : public EngineTest {
 protected:
     void Watch(CurrencyVo& watched) {
         watched.OnCurrencyAdd.Add(&owner, [this](CurrencyVo& from, CurrencyType type, const TransformVo& pose, auto) {
-            events.push_back(fmt::format("add {} {}", from.GetCurrency(type), pose.isValid ? ToString(pose.position) : "-"));
+            events.push_back(
+                fmt::format("add {} {}", from.GetCurrency(type), pose.isValid ? ToString(pose.position) : "-"));
         });
         watched.OnCurrencySpend.Add(&owner, [this](CurrencyVo& from, CurrencyType type, auto) {
             events.push_back(fmt::format("spend {}", from.GetCurrency(type)));
@@ -90,7 +91,8 @@ TEST_F(Purse, AnExchangeFliesTheYellowTagAwayAndBringsAGreyOne) {
     purse.baseCurrencyStackerRef = PileAt(kUp);
     Watch(purse);
 
-    CurrencyExt::ExchangeTransaction(purse, {kRight, kNoRotation, kOne, true}, {kForward, kNoRotation, kOne, true}, signals);
+    CurrencyExt::ExchangeTransaction(purse, {kRight, kNoRotation, kOne, true}, {kForward, kNoRotation, kOne, true},
+                                     signals);
 
     EXPECT_THAT(events, ElementsAre("[0, 1, 0] to [1, 0, 0]", "spend 0", "add 1 [0, 0, 1]"));
     EXPECT_EQ(purse.currencies, (Price{{DOG_TAG_YELLOW, 0}, {DOG_TAG_GREY, 1}}));
@@ -205,7 +207,8 @@ TEST_F(LevelRecords, AClusterOfTheDeadIsValidButHasNobodyAlive) {
 TEST_F(LevelRecords, EveryStatusWriteNotifiesAndOnlyPlainIdleCanSave) {
     RD_GameStatus status;
     std::vector<std::pair<int, bool>> seen;
-    status.OnGameStatusChanged.Add(&owner, [&](GameStatus value) { seen.emplace_back(static_cast<int>(value), status.CanSave()); });
+    status.OnGameStatusChanged.Add(
+        &owner, [&](GameStatus value) { seen.emplace_back(static_cast<int>(value), status.CanSave()); });
 
     status.SetValue(GameStatus::ON_IDLE);
     status.Block();

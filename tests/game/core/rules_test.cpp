@@ -117,7 +117,8 @@ TEST(Hull, EnclosesEveryPointOfACrowdedGrid) {
 
 TEST(Clustering, ChainsDensePointsAndLeavesOutNoise) {
     std::vector<ClusterExt::VectorPointData> points;
-    for (float z : {50.f, 12.f, 0.f, 6.f, 18.f}) points.push_back(ClusterExt::ConvertToPoint({2, z, z}, std::ssize(points)));
+    for (float z : {50.f, 12.f, 0.f, 6.f, 18.f})
+        points.push_back(ClusterExt::ConvertToPoint({2, z, z}, std::ssize(points)));
     const auto indices = [&](int minPoints) {
         std::vector<std::vector<int>> result;
         for (const auto& cluster : ClusterExt::FindClusters(points, 6, minPoints)) {

@@ -24,9 +24,12 @@ class SavedModels : public ModelTest {
 protected:
     template <class T>
     static std::shared_ptr<T> New(PoolKey key, std::string_view name = "") {
-        return EntityVoExt::CloneNewInstance(std::dynamic_pointer_cast<T>(LoadConfig<CD_EntityData>()->entityDataMap.at(key)), name);
+        return EntityVoExt::CloneNewInstance(
+            std::dynamic_pointer_cast<T>(LoadConfig<CD_EntityData>()->entityDataMap.at(key)), name);
     }
-    static std::shared_ptr<UnitVo> Soldier(std::string_view name) { return New<UnitVo>(PoolKey::Solider_Rifle_F, name); }
+    static std::shared_ptr<UnitVo> Soldier(std::string_view name) {
+        return New<UnitVo>(PoolKey::Solider_Rifle_F, name);
+    }
 
     static std::vector<std::string> Names(const auto& records) {
         std::vector<std::string> names;
@@ -57,10 +60,14 @@ TEST_F(SavedModels, ThePlayerKeepsHisPurseProgressAndSwitches) {
     player->Save();
     Relaunch();
 
-    for (auto [key, json] : std::map<const char*, const char*>{
-             {"currentLevelIndex", "3"}, {"playerRankIndex", "7"}, {"loadLevelIndex", "4"}, {"currentMount", "6"},
-             {"currentLevelHasSavedProgress", "true"}, {"soundEnabled", "false"}, {"hapticEnabled", "false"},
-             {"last_app_version", "\"1.0\""}})
+    for (auto [key, json] : std::map<const char*, const char*>{{"currentLevelIndex", "3"},
+                                                               {"playerRankIndex", "7"},
+                                                               {"loadLevelIndex", "4"},
+                                                               {"currentMount", "6"},
+                                                               {"currentLevelHasSavedProgress", "true"},
+                                                               {"soundEnabled", "false"},
+                                                               {"hapticEnabled", "false"},
+                                                               {"last_app_version", "\"1.0\""}})
         EXPECT_EQ(Stored(key), json) << key;
 
     player = Make<PlayerModel>();
@@ -105,7 +112,8 @@ TEST_F(SavedModels, UnitsComeBackWhereTheyStoodWithoutTheCorpsesAndRejoinTheirSt
     auto units = Make<RuntimeUnitModel>();
     auto stacks = Make<UnitStackModel>();
     const auto player = New<UnitVo>(PoolKey::PlayerPrefab);
-    const auto first = Soldier("first"), corpse = Soldier("corpse"), wounded = Soldier("wounded"), last = Soldier("last");
+    const auto first = Soldier("first"), corpse = Soldier("corpse"), wounded = Soldier("wounded"),
+               last = Soldier("last");
     for (const auto& unit : {player, first, corpse, wounded, last}) units->AddUnit(unit);
     for (const auto& unit : {player, corpse, wounded}) unit->unitStatsVo->SetHealth(0);
     for (const auto& unit : {last, corpse, first}) stacks->AddUnitStack(unit, "yard");
@@ -158,7 +166,8 @@ TEST_F(SavedModels, LevelProgressAndGroundTagsComeBack) {
     auto level = Make<RuntimeLevelDataModel>();
     EXPECT_THROW(level->runtimeLevelDataVo(), std::invalid_argument);
     level->Load();
-    *level->runtimeLevelDataVo() = {.dropPlacements = {{kOne, 7, 20}}, .currentSectionIndex = 2, .enemyCountPerSection = {1, 2, 3}};
+    *level->runtimeLevelDataVo() = {
+        .dropPlacements = {{kOne, 7, 20}}, .currentSectionIndex = 2, .enemyCountPerSection = {1, 2, 3}};
     level->groundedDogTags()->AddGroundedTag({1, 0, 2}, kNoRotation, CurrencyType::DOG_TAG_YELLOW, 9);
     level->Save();
     Relaunch();
@@ -208,8 +217,8 @@ TEST_F(SavedModels, UnitsOfTheWrongShapeAreReportedAndRefused) {
 }
 
 TEST_F(SavedModels, DamageThatTheGameCanDoWithoutFallsBackToDefaults) {
-    const auto keys = {"player_currency", "currentMount", "playerRankIndex", "unlock_history_model",
-                       "runtime_upgrade_model", "defaultHqBuildingsOffsetFromOrigin"};
+    const auto keys = {"player_currency",      "currentMount",          "playerRankIndex",
+                       "unlock_history_model", "runtime_upgrade_model", "defaultHqBuildingsOffsetFromOrigin"};
     for (const char* key : keys) Store(key, "99.5");
     Relaunch();
 
