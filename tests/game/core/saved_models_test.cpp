@@ -36,6 +36,11 @@ protected:
         for (const auto& record : records) names.push_back(record->name);
         return names;
     }
+    long KeptCopies() const {
+        return std::ranges::count_if(std::filesystem::directory_iterator(dataFolder.path), [](const auto& file) {
+            return file.path().filename().string().find("kept") != std::string::npos;
+        });
+    }
     static void Store(std::string_view key, std::string_view json) { SaveStore::Save(key, Data::Parse(json, "")); }
     static std::string Stored(std::string_view key) { return SaveStore::Load<Data>(key).ToJson(); }
 };
@@ -207,12 +212,14 @@ TEST_F(SavedModels, HistoriesSurviveARestart) {
 }
 
 TEST_F(SavedModels, UnitsOfTheWrongShapeAreReportedAndRefused) {
+    int damagedSaves = 0;
     for (const char* json : {R"("text")", R"([null])", R"([{"type": "Dragon"}])", R"([{"type": "HqBuildingVo"}])",
                              R"([{"poolKey": 54}])", R"([{"team": "red"}])", R"([{"unitStatsVo": null}])"}) {
         Store("runtime_unit_model", json);
         Relaunch();
         EXPECT_THROW(Make<RuntimeUnitModel>()->Load(), DataError) << json;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("runtime_unit_model"))) << json;
+        EXPECT_EQ(KeptCopies(), ++damagedSaves) << json;
     }
 }
 
