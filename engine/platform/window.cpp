@@ -36,6 +36,8 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Without a driver GLX ends the process with an X error; EGL reports it.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         // Left to choose, SDL falls back to drivers that show nothing, and the game would run unseen.
         const bool started = SDL_VideoInit(offscreen ? "offscreen" : DisplayDriver()) == 0;
         if (started && (offscreen || !ShowsNothing(SDL_GetCurrentVideoDriver()))) return;

@@ -10,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/world_graphics.h"
 
 namespace fb {
@@ -72,6 +73,7 @@ ViewStage::ViewStage(Engine& engine, const std::string& asset, const Staging& st
     for (Graphic* graphic : original->GetAllInChildren<Graphic>(Inactive::Include)) {
         _isOnCanvas |= !dynamic_cast<WorldGraphic*>(graphic);
     }
+    _isOnCanvas |= original->Get<RectTransform>() != nullptr;
     _isOnCanvas &= !original->GetInChildren<Renderer>(Inactive::Include);
 
     _root = Templates::Build("Stage", Data::Parse(kStage, "the stage"))->Instantiate();

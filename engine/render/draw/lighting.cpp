@@ -19,6 +19,7 @@ constexpr float kHighestCaster = 40;
 constexpr float kHighestReceiver = 4;
 /// How far a camera that sees the horizon gets shadows.
 constexpr float kLongestSight = 160;
+constexpr float kWellBelowHorizon = -0.3f;
 
 constexpr std::string_view kSunlight = R"(
 uniform sampler2DShadow shadowMap;
@@ -91,7 +92,7 @@ std::array<Vec3, 4> Footprint(const RenderView& view, float height) {
         };
         const Vec3 start = unproject(-1), direction = glm::normalize(unproject(1) - start);
         const float distance = direction.y < 0 ? (height - start.y) / direction.y : kLongestSight;
-        corners[i] = start + direction * std::min(distance, kLongestSight);
+        corners[i] = start + direction * (direction.y < kWellBelowHorizon ? distance : std::min(distance, kLongestSight));
         corners[i].y = height;
     }
     return corners;
@@ -136,15 +137,16 @@ void Lighting::Prepare(const RenderView& view, const Atmosphere& atmosphere) {
     const float finest = std::max(shaded.Size().x, shaded.Size().z) / (kMapSize - kMargin);
     _texelSize = std::exp2(std::ceil(std::log2(finest) * kStepsPerDoubling) / kStepsPerDoubling);
     const Vec3 center = glm::round(shaded.Center() / _texelSize) * _texelSize;
-    _toShadowClipSpace = FromAbove(center, Vec3(_texelSize * kMapSize)) * alongSunbeams;
+    _toShadowClipSpace = FromAbove(center, Vec3(_texelSize * (kMapSize - 2))) * alongSunbeams;
     _casters = Frustum(FromAbove(shaded.Center(), shaded.Size()) * alongSunbeams);
 }
 
 void Lighting::BeginShadows() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    glViewport(0, 0, kMapSize, kMapSize);
     gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, true);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The outermost texels stay clear, for they stand for everything beyond the map.
+    glViewport(1, 1, kMapSize - 2, kMapSize - 2);
 }
 
 bool Lighting::IsSmall(float size) const {
@@ -161,7 +163,8 @@ gl::Program Lighting::MakeProgram(Shadowing shadowing, std::string_view vertexMa
 void Lighting::Apply(const gl::Program& program) const {
     _shadowMap.Bind(kMapUnit);
     program.Set("shadowMap", kMapUnit);
-    program.Set("toShadowMap", _toShadowClipSpace);
+    const float inset = (kMapSize - 2.f) / kMapSize;
+    program.Set("toShadowMap", glm::scale(Mat4(1), {inset, inset, 1}) * _toShadowClipSpace);
     program.Set("texelSize", _texelSize);
     program.Set("blur", Vec2(0.8f, 0.35f) / static_cast<float>(kMapSize));
     program.Set("toSun", _toSun);
