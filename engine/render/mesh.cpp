@@ -7,14 +7,15 @@ namespace fb {
 namespace {
 
 constexpr float kCellSize = 8;
-/// Anything wider or longer than this is scenery.
 constexpr float kLargestUncut = 4 * kCellSize;
 
 }  // namespace
 
 Surface::Surface(Geometry geometry) : _geometry(std::move(geometry)), _bounds(_geometry.GetBounds()) {
-    if (std::max(_bounds.Size().x, _bounds.Size().z) > kLargestUncut) CutIntoCells();
+    if (IsScenery(_bounds)) CutIntoCells();
 }
+
+bool Surface::IsScenery(const Bounds& bounds) { return std::max(bounds.Size().x, bounds.Size().z) > kLargestUncut; }
 
 void Surface::CutIntoCells() {
     _geometry.RemoveUndersides();

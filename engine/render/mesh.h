@@ -20,6 +20,8 @@ public:
     };
 
     explicit Surface(Geometry geometry);
+    /// Whether something of this extent is a landscape rather than an object.
+    static bool IsScenery(const Bounds& bounds);
 
     const Geometry& GetGeometry() const { return _geometry; }
     const Bounds& GetBounds() const { return _bounds; }

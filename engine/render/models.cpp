@@ -3,9 +3,23 @@
 #include <fmt/core.h>
 
 #include "engine/render/model/model_baker.h"
+#include "engine/render/model/primitives.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/templates.h"
 
 namespace fb {
+namespace {
+
+MeshRef MakeMesh(const std::string& name, BakedShapes shapes) {
+    // A landscape takes megabytes, and a game that draws nothing only needs its box.
+    if (const Bounds box = shapes.visible.GetBounds(); Surface::IsScenery(box) && !RenderSystem::CanDraw()) {
+        shapes = {};
+        shapes.visible.Append(primitives::Box(box.Size()), Compose(box.Center(), kNoRotation, kOne));
+    }
+    return std::make_shared<Mesh>(name, std::move(shapes.visible), std::move(shapes.shadow));
+}
+
+}  // namespace
 
 Models::Models() {
     Templates::AddExpander("model", [this](const DataCursor& name) { return Load(name).node; });
@@ -20,8 +34,7 @@ MeshRef Models::LoadMesh(const DataCursor& at) {
         MeshRef& mesh = Get()._merged[name];
         if (!mesh) {
             const BakedPart root = BakeModel(at);
-            auto [visible, shadow] = root.Merged();
-            mesh = std::make_shared<Mesh>(root.name, std::move(visible), std::move(shadow));
+            mesh = MakeMesh(root.name, root.Merged());
         }
         return mesh;
     }
@@ -56,7 +69,7 @@ Data Models::AddPart(Model& model, const std::string& modelName, const std::stri
         node["scale"] = ToData(part.scale);
     }
     if (!part.shapes.visible.indices.empty()) {
-        model.meshes.emplace_back(path, std::make_shared<Mesh>(part.name, part.shapes.visible, part.shapes.shadow));
+        model.meshes.emplace_back(path, MakeMesh(part.name, part.shapes));
         node["components"]["MeshRenderer"]["mesh"] = fmt::format("{}:{}", modelName, path);
     }
     for (const BakedPart& child : part.parts) {

@@ -92,7 +92,8 @@ std::array<Vec3, 4> Footprint(const RenderView& view, float height) {
         };
         const Vec3 start = unproject(-1), direction = glm::normalize(unproject(1) - start);
         const float distance = direction.y < 0 ? (height - start.y) / direction.y : kLongestSight;
-        corners[i] = start + direction * (direction.y < kWellBelowHorizon ? distance : std::min(distance, kLongestSight));
+        corners[i] =
+            start + direction * (direction.y < kWellBelowHorizon ? distance : std::min(distance, kLongestSight));
         corners[i].y = height;
     }
     return corners;

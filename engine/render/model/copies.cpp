@@ -74,6 +74,8 @@ bool Covers(Vec4 area, Vec2 place) {
 
 Copies Scatter(const DataCursor& at, int shapeSeed) {
     constexpr int kTriesPerCopy = 30;
+    // Each copy lies a hair above the last, or flat ones would flicker where they overlap.
+    constexpr float kStagger = 0.008f;
     RecordReader scatter(at);
     const std::size_t count = scatter.Count("count", 0, 1);
     const auto area = scatter.Require<Vec4>("area");
@@ -94,6 +96,7 @@ Copies Scatter(const DataCursor& at, int shapeSeed) {
         taken.push_back(place);
         const float angle = random.Range(-turn / 2, turn / 2);
         copies.push_back(OnGround(place, angle, random.Range(scale.x, scale.y)));
+        copies.back()[3].y = kStagger * (copies.size() - 1) / count;
     }
     return copies;
 }

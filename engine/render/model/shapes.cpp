@@ -113,7 +113,7 @@ Geometry Patch(RecordReader& shape, Key key) {
     const int sides = shape.Count("sides", 16, 3);
     RandomStream random(shape.Get("seed", 0));
     // Two slow waves around the rim make a blob; noise at each corner would make a saw.
-    const Vec2 phases(random.Range(0.f, 2 * kPi), random.Range(0.f, 2 * kPi));
+    const Vec2 phases{random.Range(0.f, 2 * kPi), random.Range(0.f, 2 * kPi)};
     return primitives::Flat(Around(sides, [&](int corner) {
         const float angle = 2 * kPi * corner / sides;
         return radii * (1 + wobble * 0.5f * (std::sin(2 * angle + phases.x) + std::sin(3 * angle + phases.y)));
