@@ -2,6 +2,7 @@
 
 #include "framework/framework_types.h"
 #include "game/core/rules/area_shader_render_bound_setter.h"
+#include "game/entities/unit_types.h"
 
 namespace fb {
 
@@ -9,6 +10,7 @@ ComponentTypes GameComponentTypes() {
     ComponentTypes types;
     AddFrameworkTypes(types);
     types.Add<AreaShaderRenderBoundSetter>();
+    AddUnitTypes(types);
     return types;
 }
 

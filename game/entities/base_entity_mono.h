@@ -9,7 +9,7 @@
 namespace fb {
 
 class IInteractable;
-struct BaseGameEntityVo;
+class BaseGameEntityVo;
 struct ProjectileSpawnArgsVo;
 
 /// The root component of every unit, mount and building. It shows the record that a manager hands it, and talks to the

@@ -6,6 +6,7 @@
 namespace fb {
 
 /// Makes its object follow another one without becoming its child. It destroys itself when disabled.
+/// To let go, disable it: `Destroy` alone would leave it following until the end of the frame.
 class FakeChild : public Component {
 public:
     enum class UpdateType { UPDATE, FIXED, LATE };

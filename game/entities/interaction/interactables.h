@@ -9,6 +9,7 @@ class BaseHqBuildingMono;
 class BaseUnitMono;
 
 /// What all areas share: the switch that turns them off. A pool cycle does not reset it.
+/// An area whose template names no owner takes the nearest one above it.
 class BaseInteractable : public Component, public IInteractable {
 public:
     bool DisableInteraction() const override { return _disableInteraction; }
@@ -28,7 +29,7 @@ private:
     InteractableType _interactableType{};
 };
 
-/// An area of a headquarters building. Without a `rootHqBuilding` it takes the nearest one above it.
+/// An area of a headquarters building.
 class GenericBuildingInteractable : public TypedInteractable {
 public:
     Handle<BaseHqBuildingMono> rootHqBuilding;
