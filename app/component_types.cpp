@@ -3,6 +3,8 @@
 #include "framework/framework_types.h"
 #include "game/core/rules/area_shader_render_bound_setter.h"
 #include "game/entities/unit_types.h"
+#include "game/economy/economy_types.h"
+#include "game/entities/buildings/building_types.h"
 
 namespace fb {
 
@@ -11,6 +13,8 @@ ComponentTypes GameComponentTypes() {
     AddFrameworkTypes(types);
     types.Add<AreaShaderRenderBoundSetter>();
     AddUnitTypes(types);
+    AddBuildingTypes(types);
+    AddEconomyTypes(types);
     return types;
 }
 
