@@ -59,6 +59,26 @@ TEST_F(Drawing, AMaterialValueChangesOneRendererAlone) {
     EXPECT_TRUE(Shows({4, 4, 0}, kRed));
 }
 
+TEST_F(Drawing, AMeshCanBePiledFoldedSeenThroughAndCombined) {
+    auto* pillar = Spawn(R"({"model": "Pillar"})")->Require<MeshRenderer>();
+    pillar->material.FloatProperty("_Collected") = 10;
+    EXPECT_TRUE(Shows({0, 1, 0}, kRed));
+    EXPECT_TRUE(Shows({0, 4, 0}, kGround));
+
+    pillar->material = {.color = kWhite.WithAlpha(0.5f)};
+    EXPECT_TRUE(Shows({0, 4, 0}, {255, 128, 128}));
+
+    pillar->material = {};
+    pillar->blendWeight = 0;
+    EXPECT_TRUE(Shows({0, 4, 0}, kGround));
+
+    pillar->blendWeight = MeshRenderer::kFullBlend;
+    pillar->mesh = Mesh::Combine(
+        std::array{Mesh::Piece{pillar->mesh}, Mesh::Piece{pillar->mesh, Compose({-5, 0, 0}, kNoRotation, kOne)}});
+    EXPECT_TRUE(Shows({0, 4, 0}, kRed));
+    EXPECT_TRUE(Shows({-5, 4, 0}, kRed));
+}
+
 TEST_F(Drawing, ARectanglesFillHasAHardEdge) {
     Spawn(R"({"position": [0, 0.06, 0], "components": {"Rectangle": {"width": 6, "height": 8, "cornerRadius": 2,
         "useFill": true, "fillStart": [0, 1, 0], "fillEnd": [0, 1.01, 0],

@@ -75,7 +75,7 @@ bool Covers(Vec4 area, Vec2 place) {
 Copies Scatter(const DataCursor& at, int shapeSeed) {
     constexpr int kTriesPerCopy = 30;
     // Each copy lies a hair above the last, or flat ones would flicker where they overlap.
-    constexpr float kStagger = 0.008f;
+    constexpr float kStagger = 0.0025f;
     RecordReader scatter(at);
     const std::size_t count = scatter.Count("count", 0, 1);
     const auto area = scatter.Require<Vec4>("area");

@@ -43,6 +43,11 @@ struct Scope {
 BakedPart BakeFile(const DataCursor& name, Scope scope);
 BakedShapes BakeShape(const DataCursor& at, const Scope& outer);
 
+bool IsFlat(const Geometry& geometry) {
+    constexpr float kThinnestSolid = 0.001f;
+    return geometry.GetBounds().Size().y < kThinnestSolid;
+}
+
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(255 * Clamp01(share))); }
 
 void Paint(Vertex& vertex, Color color) {
@@ -64,9 +69,7 @@ BakedShapes BakeShapes(const DataCursor& list, const Scope& scope) {
 std::vector<BakedShapes> BakeVariants(RecordReader& shape, const Scope& scope) {
     if (std::optional<Geometry> primitive = ReadPrimitive(shape)) {
         for (Vertex& vertex : primitive->vertices) Paint(vertex, scope.color);
-        constexpr float kThinnestCaster = 0.001f;
-        const bool isFlat = primitive->GetBounds().Size().y < kThinnestCaster;
-        return {{*primitive, isFlat ? Geometry() : *primitive}};
+        return {{*primitive, IsFlat(*primitive) ? Geometry() : *primitive}};
     }
     if (const auto group = shape.Find("group")) return {BakeShapes(*group, scope)};
     if (const auto model = shape.Find("model")) return {BakeFile(*model, scope).Merged()};
@@ -131,7 +134,9 @@ BakedShapes BakeShape(const DataCursor& at, const Scope& outer) {
     BakedShapes baked;
     RandomStream random(shape.Get("seed", 0));
     const float vary = shape.Get("vary", 0.f);
-    for (const Mat4& copy : ReadCopies(shape)) {
+    const bool isFlat = std::ranges::all_of(variants, IsFlat, &BakedShapes::visible);
+    for (Mat4 copy : ReadCopies(shape)) {
+        if (isFlat) copy[1] = Vec4(Normalized(Vec3(copy[1])), 0);  // A larger patch stays in its layer of ground.
         const std::size_t first = baked.visible.vertices.size();
         baked.Append(variants[random.Range(0, static_cast<int>(variants.size()))], copy);
         if (vary == 0) continue;
