@@ -72,10 +72,15 @@ void MVCCommandBinder::Next(const BindingPtr& binding, const AnyValues& data, in
 MVCCommandBinder::CommandPtr MVCCommandBinder::InvokeCommand(const BindingPtr& binding, const AnyValues& data,
                                                              int depth, const AnyValues& sequenceData) {
     CommandPtr command = CreateCommand(*binding->commands[depth], data);
+    TrackAndExecute(command, binding, depth, sequenceData);
+    return command;
+}
+
+void MVCCommandBinder::TrackAndExecute(const CommandPtr& command, const BindingPtr& binding, int depth,
+                                       const AnyValues& sequenceData) {
     command->sequenceId = depth;
     TrackCommand(command, binding);
     command->ExecuteWith(sequenceData);
-    return command;
 }
 
 MVCCommandBinder::CommandPtr MVCCommandBinder::CreateCommand(const InjectableClass& type, const AnyValues& data) {

@@ -41,6 +41,8 @@ protected:
     /// Creates, tracks and executes the command at `depth` of the binding's list.
     virtual CommandPtr InvokeCommand(const BindingPtr& binding, const AnyValues& data, int depth,
                                      const AnyValues& sequenceData);
+    void TrackAndExecute(const CommandPtr& command, const BindingPtr& binding, int depth,
+                         const AnyValues& sequenceData);
     CommandPtr CreateCommand(const InjectableClass& type, const AnyValues& data);
     /// An injected command, or null when none can be had.
     virtual CommandPtr GetCommand(const InjectableClass& type, std::span<const AnyValue> payload);

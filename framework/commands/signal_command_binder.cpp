@@ -51,8 +51,16 @@ void MVCSignalCommandBinder::ResolveBinding(CommandBinding& binding) {
 
 MVCCommandBinder::CommandPtr MVCSignalCommandBinder::InvokeCommand(const BindingPtr& binding, const AnyValues& data,
                                                                    int depth, const AnyValues& sequenceData) {
-    CheckPayload(binding->key.AsSignal()->PayloadTypes(), data, binding->commands[depth]->type->fullName);
-    return MVCCommandBinder::InvokeCommand(binding, data, depth, sequenceData);
+    CommandPtr command = CreateCommandForSignal(*binding->commands[depth], data, *binding->key.AsSignal());
+    TrackAndExecute(command, binding, depth, sequenceData);
+    return command;
+}
+
+MVCCommandBinder::CommandPtr MVCSignalCommandBinder::CreateCommandForSignal(const InjectableClass& type,
+                                                                            const AnyValues& data,
+                                                                            const SignalBase& signal) {
+    CheckPayload(signal.PayloadTypes(), data, type.type->fullName);
+    return CreateCommand(type, data);
 }
 
 }  // namespace fb

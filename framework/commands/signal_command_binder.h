@@ -11,6 +11,9 @@ protected:
     void ResolveBinding(CommandBinding& binding) override;
     CommandPtr InvokeCommand(const BindingPtr& binding, const AnyValues& data, int depth,
                              const AnyValues& sequenceData) override;
+
+private:
+    CommandPtr CreateCommandForSignal(const InjectableClass& type, const AnyValues& data, const SignalBase& signal);
 };
 
 }  // namespace fb
