@@ -1,10 +1,11 @@
 #include "app/component_types.h"
 
 #include "framework/framework_types.h"
+#include "game/combat/combat_types.h"
 #include "game/core/rules/area_shader_render_bound_setter.h"
-#include "game/entities/unit_types.h"
 #include "game/economy/economy_types.h"
 #include "game/entities/buildings/building_types.h"
+#include "game/entities/unit_types.h"
 
 namespace fb {
 
@@ -15,6 +16,7 @@ ComponentTypes GameComponentTypes() {
     AddUnitTypes(types);
     AddBuildingTypes(types);
     AddEconomyTypes(types);
+    AddCombatTypes(types);
     return types;
 }
 
