@@ -1,0 +1,124 @@
+#include "game/core/flow/level_initialisation.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/save_store.h"
+#include "game/core/flow/level_building.h"
+#include "game/core/flow/level_success.h"
+#include "game/core/flow/saving.h"
+#include "game/core/flow/unit_placement.h"
+#include "game/core/models/config_models.h"
+#include "game/core/models/game_model.h"
+#include "game/core/models/player_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/runtime_level_data_model.h"
+#include "game/core/signals/game_signals.h"
+#include "game/core/signals/gameplay_signals.h"
+#include "game/core/signals/level_signals.h"
+#include "game/core/signals/model_signals.h"
+#include "services/hooks/ads_manager.h"
+#include "services/hooks/commands.h"
+
+namespace fb {
+
+void SetCurrentLevelToLoadLevelCommand::Execute() {
+    _playerModel->SetCurrentLevelIndex(_playerModel->loadLevelIndex());
+    ZERodUvuvero::SetLevelIndex(_playerModel->currentLevelIndex());
+}
+
+void LevelSceneCommand::Request(Signal<std::string>& request, Signal<std::string>& echo) {
+    Retain();
+    const std::string& sceneName = _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex()).sceneName;
+    // The echo can come inside the request.
+    Listen(echo, [this, sceneName](const std::string& answered) {
+        if (answered == sceneName) Release();
+    });
+    request.Dispatch(sceneName);
+}
+
+void UnloadLevelSceneCommand::Execute() { Request(_gameSignals->UnloadScene, _gameSignals->OnSceneUnloaded); }
+
+void LoadLevelSceneCommand::Execute() { Request(_gameSignals->LoadScene, _gameSignals->OnSceneLoaded); }
+
+void InitializeLevelCommand::Execute() {
+    Retain();
+    _gameModel->Status().UnBlock();
+    const LevelVo& level = _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex());
+    try {
+        _runtimeLevelDataModel->Load();
+        ApplySectionOverride();
+        if (_playerModel->currentLevelHasSavedProgress())
+            RestoreFromSave(level);
+        else
+            Build(level);
+        Start();
+    } catch (const std::exception& exception) {
+        fmt::print("{}\n", exception.what());
+        TryToRecover(level);
+        throw;
+    }
+    Release();
+}
+
+void InitializeLevelCommand::RestoreFromSave(const LevelVo& level) {
+    commandBinder->RunCommand<LoadGameCommand>();
+    ApplySectionOverride();
+    EditionCommands::PlaceMagnet(*commandBinder, level);
+}
+
+void InitializeLevelCommand::Build(const LevelVo& level) {
+    commandBinder->RunCommand<LoadHeadQuartersFromConfig>();
+    SetUpBase();
+    commandBinder->RunCommand<GeneratePlayerFromConfig>();
+    PopulateAndSave(level);
+    EditionCommands::LogLevelStart(*commandBinder);
+}
+
+void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
+    SaveStore::KeepCopy();
+    _playerModel->SetCurrentLevelHasSavedProgress(false);
+    // Whatever the failed attempt started or spawned would otherwise run, and count, twice.
+    _levelSignals->OnLevelAbandoned.Dispatch();
+    _modelSignals->OnUnitsLoaded.Dispatch({});
+    _modelSignals->OnHqBuildingsLoaded.Dispatch({});
+    _modelSignals->OnBuildingsLoaded.Dispatch({});
+
+    commandBinder->RunCommand<ClearRunTimeDataModelsCommand>();
+    _runtimeHqModel->Clear();
+    commandBinder->RunCommand<LoadHeadQuartersFromConfig>();
+    commandBinder->RunCommand<GeneratePlayerFromConfig>();
+    SetUpBase();
+    PopulateAndSave(level);
+    Start();
+    commandBinder->RunCommand<ValidatePlayerLevelCommand>();
+    EditionCommands::LogLevelStart(*commandBinder);
+    // PENDING commandBinder->RunCommand<ApplyGroundProgressRectangleColorToAllBuildingsCommand>();
+}
+
+void InitializeLevelCommand::ApplySectionOverride() {
+    if (const int section = _levelConfigDataModel->GetOverrideStartSectionIndex(); section >= 0)
+        _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex = section;
+}
+
+void InitializeLevelCommand::SetUpBase() {
+    commandBinder->RunCommand<SetHqBuildingSectionPositionsCommand>();
+    commandBinder->RunCommand<ApplyHqBuildingSectionPositionsCommand>();
+    commandBinder->RunCommand<ApplyStartingMoneyToDispenserCommand>();
+}
+
+void InitializeLevelCommand::PopulateAndSave(const LevelVo& level) {
+    commandBinder->RunCommand<GenerateEnemyDataFromConfig>(level);
+    RuntimeLevelDataVo& progress = *_runtimeLevelDataModel->runtimeLevelDataVo();
+    progress.dropPlacements = level.dropPlacements;
+    progress.magnetPlacements = level.magnetPlacements;
+    EditionCommands::PlaceMagnet(*commandBinder, level);
+    commandBinder->RunCommand<SaveGameCommand>();
+}
+
+void InitializeLevelCommand::Start() {
+    _levelSignals->OnLevelInitilized.Dispatch();
+    _levelSignals->LevelStart.Dispatch();
+    _levelSignals->StartHandlers.Dispatch();
+    _gameplaySignals->OnRankUpgraded.Dispatch();
+}
+
+}  // namespace fb

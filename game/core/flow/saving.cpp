@@ -1,0 +1,55 @@
+#include "game/core/flow/saving.h"
+
+#include "engine/core/log.h"
+#include "game/core/models/game_model.h"
+#include "game/core/models/history_models.h"
+#include "game/core/models/player_model.h"
+#include "game/core/models/runtime_building_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/runtime_level_data_model.h"
+#include "game/core/models/runtime_unit_model.h"
+#include "game/core/models/unit_stack_model.h"
+#include "game/core/records/unit_vo.h"
+
+namespace fb {
+
+void SaveGameCommand::Execute() {
+    if (!_gameModel->Status().CanSave()) return;
+
+    // Should a model throw, the marker stays off and the next start does not restore half a save.
+    _playerModel->SetCurrentLevelHasSavedProgress(false);
+    _runtimeUnitModel->Save();
+    _runtimeHqModel->Save();
+    _runtimeBuildingModel->Save();
+    _playerModel->Save();
+    _unitStackModel->Save();
+    _runtimeLevelDataModel->Save();
+    _analyticsModel->Save();
+    _buildingUnlockHistoryModel->Save();
+    _playerModel->SetCurrentLevelHasSavedProgress(true);
+    Log::Info("Save Game");
+}
+
+void LoadGameCommand::Execute() {
+    _runtimeUnitModel->Load();
+    _runtimeHqModel->Load();
+    _runtimeBuildingModel->Load();
+    _playerModel->Load();
+    _runtimeLevelDataModel->Load();
+    _analyticsModel->Load();
+
+    if (const auto player = _runtimeUnitModel->GetPlayer()) {
+        UnitStatsVo& stats = *player->unitStatsVo;
+        stats.SetHealth(stats.maxHealth);
+        stats.isGod = false;  // He may have been saved under the parachute.
+    }
+    _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
+}
+
+void ClearSaveGameCommand::Execute() {
+    _runtimeHqModel->Clear();
+    _runtimeUnitModel->Clear();
+    _runtimeLevelDataModel->Clear();
+}
+
+}  // namespace fb
