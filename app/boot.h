@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/engine.h"
+
 namespace fb {
 
-/// The scene that the game starts in. It loads all the rest.
-inline constexpr const char* kBootScene = "Boot";
+/// An engine that knows the game's components and has the boot scene loaded: its first frames start the game.
+/// Any earlier engine must be gone. Throws one line when the data or the settings are bad.
+std::unique_ptr<Engine> BootGame(EngineOptions options);
 
 }  // namespace fb

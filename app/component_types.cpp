@@ -2,6 +2,8 @@
 
 #include "framework/framework_types.h"
 #include "game/combat/combat_types.h"
+#include "game/core/contexts/context_types.h"
+#include "game/entities/vehicles/cargo_truck.h"
 #include "game/core/rules/area_shader_render_bound_setter.h"
 #include "game/economy/economy_types.h"
 #include "game/entities/buildings/building_types.h"
@@ -17,6 +19,8 @@ ComponentTypes GameComponentTypes() {
     AddBuildingTypes(types);
     AddEconomyTypes(types);
     AddCombatTypes(types);
+    AddContextTypes(types);
+    types.Add<CargoTruck>();
     return types;
 }
 

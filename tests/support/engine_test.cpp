@@ -1,7 +1,6 @@
 #include "tests/support/engine_test.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/assets.h"
 #include "engine/scene/templates.h"
@@ -9,17 +8,6 @@
 namespace fb {
 
 std::filesystem::path TestAssetsFolder() { return FB_ASSETS_FOLDER; }
-
-TestFolder::TestFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "forwardbase-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make the folder " + name);
-    path = name;
-}
-
-TestFolder::~TestFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 EngineTest::~EngineTest() {
     engine.reset();

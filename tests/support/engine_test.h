@@ -10,21 +10,14 @@
 #include "engine/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace fb {
 
 /// The project's assets folder.
 std::filesystem::path TestAssetsFolder();
 
-/// An empty folder that is removed with this object.
-class TestFolder {
-public:
-    TestFolder();
-    ~TestFolder();
-    TestFolder(const TestFolder&) = delete;
-
-    std::filesystem::path path;
-};
+using TestFolder = TemporaryFolder;
 
 /// A running engine without a window, on the real assets. A test fails if it leaves an error in `log`.
 class EngineTest : public testing::Test {

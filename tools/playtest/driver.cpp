@@ -7,26 +7,12 @@
 #include "app/assets_folder.h"
 #include "app/component_types.h"
 #include "engine/core/log.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace fb {
 namespace {
 
 constexpr int kBadCommandLine = 2;
-
-/// An empty folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make the folder " + path);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    std::string path = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
-};
 
 void Declare(CLI::App& command, const VerbArgument& argument) {
     const auto add = [&]<class Target>(Target* target) {

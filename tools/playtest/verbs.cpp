@@ -4,10 +4,12 @@ namespace fb {
 
 // Each is defined in its verb's file, as `std::shared_ptr<Verb> MakeNameVerb()`.
 std::shared_ptr<Verb> MakeViewVerb();
+std::shared_ptr<Verb> MakeStateVerb();
 
 std::vector<VerbRow> AllVerbs() {
     return {
         {"view", "Draws models, templates, screens and scenes to pictures", MakeViewVerb()},
+        {"state", "Boots, restores and reports a saved game, and saves nothing", MakeStateVerb()},
     };
 }
 

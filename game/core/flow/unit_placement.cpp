@@ -13,8 +13,8 @@
 #include "game/core/rules/building_rules.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
-#include "game/entities/buildings/medic_tent_mono.h"
-#include "game/entities/buildings/unit_stacking_mono.h"
+#include "game/entities/buildings/medic_tent_hq_building_mono.h"
+#include "game/entities/buildings/unit_stacking_hq_building_mono.h"
 #include "game/entities/units/combat_unit.h"
 
 namespace fb {
@@ -46,7 +46,7 @@ void SetPlayerPositionOnHqCommand::Execute() {
 void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
     PlaceMedics();
     for (const auto& [stackId, units] : _unitStackModel->GetAllUnits()) {
-        const auto* stack = Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingMono>();
+        const auto* stack = Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingHqBuildingMono>();
         for (const auto& unit : units) {
             const Vec3 point = stack->GetStandPointFor(_unitStackModel->FindUnitPositionInStack(*unit));
             if (auto* fighter = unit->gameObjectRef ? unit->gameObjectRef->Get<CombatUnit>() : nullptr)
@@ -57,7 +57,7 @@ void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
 }
 
 void TeleportStackedUnitsToCorrectPositionsCommand::PlaceMedics() {
-    const auto* tent = HqBuildingExt::TryToGetSceneObjectRefComponent<MedicTentMono>(
+    const auto* tent = HqBuildingExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
         Required(_runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT)));
     if (!tent) return;
     int index = 0;
@@ -71,7 +71,7 @@ void ClearAllUnitsCommand::Execute() {
             _runtimeUnitModel->RemoveUnit(unit);
 
     const auto record = Required(_runtimeHqModel->GetBuildingByType<MedicTentVo>(BuildingType::MEDIC_TENT));
-    if (auto* tent = HqBuildingExt::TryToGetSceneObjectRefComponent<MedicTentMono>(record)) {
+    if (auto* tent = HqBuildingExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(record)) {
         record->woundedSoldierList.clear();
         tent->pendingCount = 0;
         tent->UpdateWoundedSoldiersText();
