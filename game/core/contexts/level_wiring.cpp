@@ -3,6 +3,8 @@
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
 #include "framework/views/mediation_binder.h"
+#include "game/combat/orders/combat_status.h"
+#include "game/combat/rank/player_rank.h"
 #include "game/core/flow/level_initialisation.h"
 #include "game/core/flow/level_start.h"
 #include "game/core/flow/level_success.h"
@@ -19,11 +21,28 @@
 #include "game/core/signals/mount_signals.h"
 #include "game/core/signals/tutorial_signals.h"
 #include "game/core/signals/ui_signals.h"
+#include "game/economy/handlers/army_handlers.h"
+#include "game/economy/handlers/enemy_flag_handler.h"
+#include "game/economy/handlers/pickup_handlers.h"
+#include "game/economy/handlers/transfer_handlers.h"
+#include "game/economy/handlers/upgrade_slot_handler.h"
+#include "game/economy/rules/level_dressing.h"
+#include "game/economy/rules/level_up_reactions.h"
+#include "game/economy/rules/rank_reactions.h"
+#include "game/economy/rules/unlocking.h"
+#include "game/economy/rules/upgrading.h"
 #include "game/economy/stacks/currency_visual_manager_mediator.h"
 #include "game/economy/stacks/currency_visual_manager_view.h"
+#include "game/economy/updaters/building_updaters.h"
+#include "game/economy/updaters/currency_saver.h"
+#include "game/economy/updaters/spawn_pipeline.h"
+#include "game/economy/updaters/spawners.h"
+#include "game/economy/updaters/unit_stacking.h"
+#include "game/presentation/camera/camera_manager.h"
 #include "game/presentation/managers/building_managers.h"
 #include "game/presentation/managers/player_view.h"
 #include "game/presentation/managers/unit_manager.h"
+#include "game/presentation/sound/sound_manager.h"
 
 namespace fb {
 
@@ -32,11 +51,11 @@ void LevelContext::MapManagers() {
     mediationBinder->Bind<HqBuildingManagerView>().To<HqBuildingManagerMediator>();
     mediationBinder->Bind<BuildingManagerView>().To<BuildingManagerMediator>();
     mediationBinder->Bind<PlayerView>().To<PlayerMediator>();
-    // PENDING mediationBinder->Bind<CameraManagerView>().To<CameraManagerMediator>();
+    mediationBinder->Bind<CameraManagerView>().To<CameraManagerMediator>();
     mediationBinder->Bind<CurrencyVisualManagerView>().To<CurrencyVisualManagerMediator>();
     // PENDING mediationBinder->Bind<ProjectileManagerView>().To<ProjectileManagerMediator>();
     // PENDING mediationBinder->Bind<EnemyClusterManagerView>().To<EnemyClusterManagerMediator>();
-    // PENDING mediationBinder->Bind<SoundManagerView>().To<SoundManagerMediator>();
+    mediationBinder->Bind<SoundManagerView>().To<SoundManagerMediator>();
 }
 
 // The order of the commands in a row is part of the rules of the game.
@@ -44,7 +63,7 @@ void LevelContext::MapCommands() {
     LevelSignals& level = *GetComponent<LevelSignals>();
     MountSignals& mount = *GetComponent<MountSignals>();
     GameplaySignals& gameplay = *GetComponent<GameplaySignals>();
-    [[maybe_unused]] ModelSignals& model = *GetComponent<ModelSignals>();
+    ModelSignals& model = *GetComponent<ModelSignals>();
     [[maybe_unused]] TutorialSignals& tutorial = *GetComponent<TutorialSignals>();
     [[maybe_unused]] AdSignals& ads = *GetComponent<AdSignals>();
     GameSignals& game = *GetComponent<GameSignals>();
@@ -62,53 +81,66 @@ void LevelContext::MapCommands() {
     // Combat, rank and buildings.
     // PENDING StartCombatCommand
     on.Bind(gameplay.StartCombat).To<SaveGameCommand>().InSequence();
-    // PENDING PanToNewUnlockedBuilding
-    // PENDING PanToNewUnlockedBuildingNoRankUpCommand
-    // PENDING CombatStartedCommand, ShowAirSupportRewardedScreenCommand, CombatStartedLog
-    // PENDING UpgradeSoldierStackBasedOnPlayerRankCommand, UpdateRankAreaVisualsCommand,
-    // SyncStorageLevelWithPlayerRankCommand, UpdateExchangeBuildingVisibilityCommand, SetFlagRequiredRankCommand,
-    // CaptureFlagTutorialCommand PENDING MountKilledCommand, PlaneMountKilledCommand
+    on.Bind(gameplay.OnNewBuildingUnlocked).To<PanToNewUnlockedBuilding>().InSequence();
+    on.Bind(gameplay.OnNewBuildingUnlockedNoRankUp).To<PanToNewUnlockedBuildingNoRankUpCommand>().InSequence();
+    // PENDING ShowAirSupportRewardedScreenCommand, CombatStartedLog
+    on.Bind(gameplay.OnCombatStarted).To<CombatStartedCommand>();
+    // PENDING CaptureFlagTutorialCommand
+    on.Bind(gameplay.OnRankUpgraded)
+        .To<UpgradeSoldierStackBasedOnPlayerRankCommand, UpdateRankAreaVisualsCommand,
+            SyncStorageLevelWithPlayerRankCommand, UpdateExchangeBuildingVisibilityCommand,
+            SetFlagRequiredRankCommand>();
+    // PENDING MountKilledCommand, PlaneMountKilledCommand
     on.Bind(mount.OnMountKilled).To<ParachutePlayerBackToBaseCommand>();
-    // PENDING PlayRankUpgradeAnimationsCommand
+    on.Bind(gameplay.PlayRankUpgradedAnimation).To<PlayRankUpgradeAnimationsCommand>();
     on.Bind(gameplay.OnPlayerDied).To<PlayerDiedCommand>();
     // PENDING PlayerReviveWithPowerCommand
-    // PENDING CombatFinishedCommand, IdleStartCommand, SetEnemyIdleStateCommand
-    // PENDING SyncPlayerRankWithRankAreaCommand, UpdateBuildingVisibilityCommand,
-    // UpdateBuildingVisualsForUnlockLevelCommand, UpgradeTankStackerCommand,
-    // ChangePlayerWeaponUsingAmmoBuildingCommand, SpawnLifeSaverUnitsCommand,
-    // UpdateBuildingUpgradeSlotVisibilityCommand, EnableMountCommand, UpdatePlayerMountCommand,
-    // OverrideNukeBuildingLevelCommand, OverrideAirportBuildingLevelCommand, UpdateStatueBuildingAvailabilityCommand,
-    // ShowAmmoUpgradeTutorialCommand, UpdateStackedUnitsSoldiersWeaponCommand
+    // PENDING SetEnemyIdleStateCommand
+    on.Bind(gameplay.OnCombatDone).To<CombatFinishedCommand, IdleStartCommand>();
+    // PENDING EnableMountCommand, UpdatePlayerMountCommand, ShowAmmoUpgradeTutorialCommand,
+    // UpdateStackedUnitsSoldiersWeaponCommand
+    on.Bind(model.OnHqBuildingLevelUpdated)
+        .To<SyncPlayerRankWithRankAreaCommand, UpdateBuildingVisibilityCommand,
+            UpdateBuildingVisualsForUnlockLevelCommand, UpgradeTankStackerCommand,
+            ChangePlayerWeaponUsingAmmoBuildingCommand, SpawnLifeSaverUnitsCommand,
+            UpdateBuildingUpgradeSlotVisibilityCommand, OverrideNukeBuildingLevelCommand,
+            OverrideAirportBuildingLevelCommand, UpdateStatueBuildingAvailabilityCommand>();
 
     // A level's start and end, and its spawners.
-    // PENDING DebugOptionsModelRegisterCommand<DebugOptionsModel>,
-    // ApplyGroundProgressRectangleColorToAllBuildingsCommand
+    // PENDING DebugOptionsModelRegisterCommand<DebugOptionsModel>
     on.Bind(level.InitializeCurrentLevel)
-        .To<SetCurrentLevelToLoadLevelCommand, UnloadLevelSceneCommand, LoadLevelSceneCommand, InitializeLevelCommand>()
+        .To<SetCurrentLevelToLoadLevelCommand, UnloadLevelSceneCommand, LoadLevelSceneCommand, InitializeLevelCommand,
+            ApplyGroundProgressRectangleColorToAllBuildingsCommand>()
         .InSequence();
-    // PENDING SpawnUnitFromSpawnerBuildingCommand
-    // PENDING AddUnitToCorrectStackCommand, MoveUnitToAmmoBuildingCommand, MoveUnitToCorrectStackPositionCommand
-    // PENDING IdleStartCommand, SetEnemyIdleStateCommand, ClearAnyMountIfPresentCommand, UpdateAllHqBuildingCommand,
-    // ChangePlayerWeaponUsingAmmoBuildingCommand, SetFlagRequiredRankCommand,
-    // TeleportWoundedSoldiersToCorrectPositionCommand, SetLevelNameForChargeAreaCommand, ClearUnnecessaryCommand
+    on.Bind(gameplay.SpawnerBuildingSpawn).To<SpawnUnitFromSpawnerBuildingCommand>();
+    on.Bind(gameplay.OnSpawnerBuildingUnitSpawned)
+        .To<AddUnitToCorrectStackCommand, MoveUnitToAmmoBuildingCommand, MoveUnitToCorrectStackPositionCommand>()
+        .InSequence();
+    // PENDING SetEnemyIdleStateCommand, ClearAnyMountIfPresentCommand, TeleportWoundedSoldiersToCorrectPositionCommand,
+    // ClearUnnecessaryCommand
     on.Bind(level.LevelStart)
-        .To<LevelStartCommand, StartGameCommand, SetPlayerPositionOnHqCommand,
-            TeleportStackedUnitsToCorrectPositionsCommand>()
+        .To<LevelStartCommand, IdleStartCommand, StartGameCommand, SetPlayerPositionOnHqCommand,
+            UpdateAllHqBuildingCommand, ChangePlayerWeaponUsingAmmoBuildingCommand, SetFlagRequiredRankCommand,
+            TeleportStackedUnitsToCorrectPositionsCommand, SetLevelNameForChargeAreaCommand>()
         .InSequence();
-    // PENDING HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleNukeTriggerAreaInteractableCommand,
-    // HandleUpgradeSlotInteractableCommand, HandleDispenserInteractableCommand, HandleEnemyFlagInteractableCommand,
-    // HandleChargeAreaInteractableCommand, HandleAmmoProducerInteractableCommand,
-    // HandleStorageBoxWithdrawInteractableCommand, HandleStorageBoxDepositInteractableCommand,
-    // HandleMedicTentGetSoldiersInteractableCommand, HandleDropBoxInteractableCommand, HandleMagnetInteractableCommand,
-    // HandleMountPurchaseInteractableCommand, HandleAirportPlaneInteractableCommand, HandleExchangeInteractableCommand,
-    // HandleDropPodInteractableCommand, SpawnerBuildingsUpdaterCommand, ChargeAreaUpdaterCommand,
-    // MortarBuildingUpdaterCommand, LifeSaverUpdaterCommand, DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand,
-    // MoveAllUnitsToCorrectStackPositionCommand, UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand,
-    // MountSpawnerUpdaterCommand, DropPodSpawnerUpdaterCommand, DropPodLifeTimeUpdaterCommand,
-    // MountBuildingUpdaterCommand, FriendlyHelicopterUpdaterCommand, AirportBuildingUpdaterCommand,
-    // PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand, StackedUnitsReAlignerUpdaterCommand,
-    // UpdateRankAreaHintsUpdaterCommand, CurrencyChangeLogger, InteractionLogger
-    on.Bind(level.StartHandlers).To<EnemyDeadNonCombatLogger>().InParallel();
+    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleDropBoxInteractableCommand,
+    // HandleAirportPlaneInteractableCommand, HandleDropPodInteractableCommand, LifeSaverUpdaterCommand,
+    // DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand, MountSpawnerUpdaterCommand, DropPodSpawnerUpdaterCommand,
+    // DropPodLifeTimeUpdaterCommand, MountBuildingUpdaterCommand, FriendlyHelicopterUpdaterCommand,
+    // AirportBuildingUpdaterCommand, PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand,
+    // StackedUnitsReAlignerUpdaterCommand, CurrencyChangeLogger, InteractionLogger
+    on.Bind(level.StartHandlers)
+        .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleUpgradeSlotInteractableCommand,
+            HandleDispenserInteractableCommand, HandleEnemyFlagInteractableCommand, HandleChargeAreaInteractableCommand,
+            HandleAmmoProducerInteractableCommand, HandleStorageBoxWithdrawInteractableCommand,
+            HandleStorageBoxDepositInteractableCommand, HandleMedicTentGetSoldiersInteractableCommand,
+            HandleMagnetInteractableCommand, HandleMountPurchaseInteractableCommand,
+            HandleExchangeInteractableCommand>()
+        .To<SpawnerBuildingsUpdaterCommand, ChargeAreaUpdaterCommand, MortarBuildingUpdaterCommand,
+            MoveAllUnitsToCorrectStackPositionCommand, UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand,
+            UpdateRankAreaHintsUpdaterCommand>()
+        .To<EnemyDeadNonCombatLogger>()
+        .InParallel();
     // PENDING DebugOptionsUnRegisterModelCommand<DebugOptionsModel>, DetachPlayerCurrentMountCommand, LevelSuccessLog
     on.Bind(level.LevelSuccess)
         .To<DisableAllManagersCommand, ClearUICommand, ClearRunTimeDataModelsCommand, ResetHqBuildingsCommand,
@@ -143,7 +175,7 @@ void LevelContext::MapCommands() {
     // Reports and the application.
     // PENDING CombatStatisticsLog
     // PENDING MountPurchaseLog
-    // PENDING SetFriendlyLayerCollisionCommand
+    on.Bind(model.OnGameStatusChanged).To<SetFriendlyLayerCollisionCommand>();
     on.Bind(game.OnApplicationExit).To<SaveGameCommand>();
     on.Bind(game.OnApplicationPause).To<SaveGameCommand>();
     // PENDING RateUsCommand

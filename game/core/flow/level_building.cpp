@@ -17,7 +17,7 @@ namespace fb {
 void ConfigureHqBuilding(HqBuildingVo& building, const BuildingPlacement& placement, size_t index,
                          const IHqPriceConfigModel& prices) {
     constexpr int kFirstOrderInHq = 2;
-    HqBuildingExt::ApplyPlacementData(building, placement);
+    ::ApplyPlacementData(building, placement);
     building.orderInHq = kFirstOrderInHq + static_cast<int>(index);
     if (const std::vector<Price>* levelPrices = prices.GetAllPriceFor(building.buildingType)) {
         building.buildingStatsVo->buildingMaxLevel = static_cast<int>(levelPrices->size());
@@ -38,7 +38,7 @@ void LoadHeadQuartersFromConfig::Execute() {
             building->buildingStatsVo->buildingLevel = startRank;
 
         const UnlockConfig& rule = _hqUnlockConfigModel->GetRequirements(building->name);
-        if (HqBuildingExt::ShouldBeUnlocked(*building, rule, _playerModel->playerRankIndex()))
+        if (::ShouldBeUnlocked(*building, rule, _playerModel->playerRankIndex()))
             _buildingUnlockHistoryModel->SetBuildingUnlocked(building->name);
         _runtimeHqModel->AddBuilding(building);
     }

@@ -57,7 +57,7 @@ void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
 }
 
 void TeleportStackedUnitsToCorrectPositionsCommand::PlaceMedics() {
-    const auto* tent = HqBuildingExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
+    const auto* tent = ::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
         Required(_runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT)));
     if (!tent) return;
     int index = 0;
@@ -71,7 +71,7 @@ void ClearAllUnitsCommand::Execute() {
             _runtimeUnitModel->RemoveUnit(unit);
 
     const auto record = Required(_runtimeHqModel->GetBuildingByType<MedicTentVo>(BuildingType::MEDIC_TENT));
-    if (auto* tent = HqBuildingExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(record)) {
+    if (auto* tent = ::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(record)) {
         record->woundedSoldierList.clear();
         tent->pendingCount = 0;
         tent->UpdateWoundedSoldiersText();
