@@ -25,10 +25,10 @@ void LoadContent() {
     LoadConfig<CD_UpgradeConfig>();
 
     for (const PoolHelperVo& pool : LoadConfig<RD_PoolHelper>()->List)
- if (Assets::Exists(pool.Prefab.path)) pool.Prefab.Get(); // PENDING
+        if (Assets::Exists(pool.Prefab.path)) pool.Prefab.Get();  // PENDING
 
     for (const std::string& path : LoadConfig<CD_Prefabs>()->prefabList)
- if (Assets::Exists(path)) Templates::Load(path); // PENDING
+        if (Assets::Exists(path)) Templates::Load(path);  // PENDING
 
     for (const std::string& path : Assets::List("Screens")) Templates::Load(path);
     for (const char* path : {"Scenes/MainScene", "Scenes/LevelContext"}) Templates::Load(path);

@@ -3,11 +3,11 @@
 #include "framework/framework_types.h"
 #include "game/combat/combat_types.h"
 #include "game/core/contexts/context_types.h"
-#include "game/entities/vehicles/cargo_truck.h"
 #include "game/core/rules/area_shader_render_bound_setter.h"
 #include "game/economy/economy_types.h"
 #include "game/entities/buildings/building_types.h"
 #include "game/entities/unit_types.h"
+#include "game/entities/vehicles/cargo_truck.h"
 
 namespace fb {
 

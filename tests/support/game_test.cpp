@@ -60,7 +60,9 @@ void GameTest::SetLevel(std::string_view building, int level) {
     game->Get<ModelSignals>().OnHqBuildingUpdated.Dispatch(record);
 }
 
-int GameTest::LevelOf(std::string_view building) const { return game->Building(building)->buildingStatsVo->buildingLevel; }
+int GameTest::LevelOf(std::string_view building) const {
+    return game->Building(building)->buildingStatsVo->buildingLevel;
+}
 
 Vec3 GameTest::Area(std::string_view building, InteractableType type) const {
     const SceneObject* area = GameSession::AreaOf(game->Building(building)->gameObjectRef, type);

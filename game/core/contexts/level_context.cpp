@@ -78,7 +78,8 @@ void LevelContext::Launch() {
     MVCContext::Launch();
     GetComponent<LevelSignals>()->InitializeCurrentLevel.Dispatch();
     GetComponent<AdSignals>()->SetBanner.Dispatch(true);
-    // PENDING _consentScreen = Norvik::AdManager::OnConsentScreenVisibilityChanged.Connect(this, &LevelContext::AdManagerOnOnConsentScreenVisibilityChanged);
+    // PENDING _consentScreen = Norvik::AdManager::OnConsentScreenVisibilityChanged.Connect(this,
+    // &LevelContext::AdManagerOnOnConsentScreenVisibilityChanged);
 }
 
 void LevelContext::OnRemove() {

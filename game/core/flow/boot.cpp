@@ -25,7 +25,7 @@ void LoadingScene_::OnStart() {
 void InitPoolCommand::Execute() {
     for (const PoolHelperVo& pool : GameModel->PoolHelper().List)
         if (Assets::Exists(pool.Prefab.path))  // PENDING until every template is there
-        PoolModel->Pool(EnumName(pool.Key), pool.Prefab.Get(), pool.Count);
+            PoolModel->Pool(EnumName(pool.Key), pool.Prefab.Get(), pool.Count);
 }
 
 }  // namespace fb

@@ -17,7 +17,7 @@ namespace fb {
 void ConfigureHqBuilding(HqBuildingVo& building, const BuildingPlacement& placement, size_t index,
                          const IHqPriceConfigModel& prices) {
     constexpr int kFirstOrderInHq = 2;
-    ::ApplyPlacementData(building, placement);
+    BuildingVoExt::ApplyPlacementData(building, placement);
     building.orderInHq = kFirstOrderInHq + static_cast<int>(index);
     if (const std::vector<Price>* levelPrices = prices.GetAllPriceFor(building.buildingType)) {
         building.buildingStatsVo->buildingMaxLevel = static_cast<int>(levelPrices->size());
@@ -38,7 +38,7 @@ void LoadHeadQuartersFromConfig::Execute() {
             building->buildingStatsVo->buildingLevel = startRank;
 
         const UnlockConfig& rule = _hqUnlockConfigModel->GetRequirements(building->name);
-        if (::ShouldBeUnlocked(*building, rule, _playerModel->playerRankIndex()))
+        if (BuildingVoExt::ShouldBeUnlocked(*building, rule, _playerModel->playerRankIndex()))
             _buildingUnlockHistoryModel->SetBuildingUnlocked(building->name);
         _runtimeHqModel->AddBuilding(building);
     }
@@ -47,7 +47,8 @@ void LoadHeadQuartersFromConfig::Execute() {
 
 void SetHqBuildingSectionPositionsCommand::Execute() {
     const LevelVo& level = _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex());
-    const Vec3 start = level.sectionStartPositions.at(_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex);
+    const Vec3 start =
+        level.sectionStartPositions.at(_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex);
 
     std::map<std::string, Vec3> offsets = _runtimeHqModel->defaultHqBuildingsOffsetFromOrigin();
     // A building may be newer than the stored offsets.

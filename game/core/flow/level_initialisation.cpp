@@ -15,6 +15,7 @@
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/model_signals.h"
+#include "game/economy/rules/level_dressing.h"
 #include "services/hooks/ads_manager.h"
 #include "services/hooks/commands.h"
 
@@ -91,7 +92,7 @@ void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
     Start();
     commandBinder->RunCommand<ValidatePlayerLevelCommand>();
     EditionCommands::LogLevelStart(*commandBinder);
-    // PENDING commandBinder->RunCommand<ApplyGroundProgressRectangleColorToAllBuildingsCommand>();
+    commandBinder->RunCommand<ApplyGroundProgressRectangleColorToAllBuildingsCommand>();
 }
 
 void InitializeLevelCommand::ApplySectionOverride() {

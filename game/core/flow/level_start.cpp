@@ -7,9 +7,9 @@
 namespace fb {
 
 void LevelStartCommand::Execute() {
-    for (const auto key : {ScreenKeys::kJoystick, ScreenKeys::kPlayerHealthBar, ScreenKeys::kPlayerCurrency,
-                           ScreenKeys::kWarProgress, ScreenKeys::kFade, ScreenKeys::kSpecialItemProgress,
-                           ScreenKeys::kPlaneBomb, ScreenKeys::kSettings})
+    for (const auto key :
+         {ScreenKeys::kJoystick, ScreenKeys::kPlayerHealthBar, ScreenKeys::kPlayerCurrency, ScreenKeys::kWarProgress,
+          ScreenKeys::kFade, ScreenKeys::kSpecialItemProgress, ScreenKeys::kPlaneBomb, ScreenKeys::kSettings})
         ScreenSignalsExt::Open(*_screenSignals, key);
 }
 

@@ -49,7 +49,8 @@ void DisableAllManagersCommand::Execute() {
 }
 
 void ClearUICommand::Execute() {
-    for (int layer = 0; layer < ScreenLayers::GetMaxLayerCount(); ++layer) _screenSignals->ClearLayerPanel.Dispatch(layer);
+    for (int layer = 0; layer < ScreenLayers::GetMaxLayerCount(); ++layer)
+        _screenSignals->ClearLayerPanel.Dispatch(layer);
 }
 
 void ClearRunTimeDataModelsCommand::Execute() {
@@ -81,7 +82,8 @@ void ResetHqBuildingsCommand::Execute() {
 
 void ResetHqBuildingsCustomOverrideCommand::Execute() {
     IRuntimeHqModel& base = *_runtimeHqModel;
-    Required(base.GetBuildingByType<AirportHqBuildingVo>(BuildingType::AIRPORT_BUILDING))->hasSetLevelInitialValues = false;
+    Required(base.GetBuildingByType<AirportHqBuildingVo>(BuildingType::AIRPORT_BUILDING))->hasSetLevelInitialValues =
+        false;
     Required(base.GetBuildingByType<NukeBuildingVo>(BuildingType::NUKE_BUILDING))->hasSetLevelInitialValues = false;
     for (const BuildingType type : {BuildingType::RANK_AREA, BuildingType::DISPENSER})
         Required(base.GetBuildingByType(type))->currencyVo->Clear();

@@ -81,7 +81,10 @@ Routine ParachutePlayerBackToBaseCommand::ParachuteRoutine(Handle<PlayerSoldier>
     harness->SetFakeParent(player->Object(), FakeChild::UpdateType::FIXED);
     harness->SetLocalPosRot(kZero, kNoRotation);
     // The glide is the parachute's, so that it ends with the level and does not carry on with the next one's player.
-    co_await tween::Move(parachute, player->Object(), point, kGlideSpeed).SpeedBased().Eased(Ease::InSine).InPhysicsStep();
+    co_await tween::Move(parachute, player->Object(), point, kGlideSpeed)
+        .SpeedBased()
+        .Eased(Ease::InSine)
+        .InPhysicsStep();
 
     parachute->Close(kSecondsToUnfold);
     co_await Seconds{kSecondsToUnfold};

@@ -14,6 +14,7 @@
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
+#include "game/economy/rules/rank_reactions.h"
 #include "services/hooks/commands.h"
 
 namespace fb {
@@ -24,7 +25,8 @@ void SectionCompletedCommand::Execute() {
     // PENDING commandBinder->RunCommand<DetachPlayerCurrentMountCommand>();
     _unitStackModel->Clear();
 
-    if (_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex + 1 < std::ssize(level.sectionStartPositions)) {
+    if (_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex + 1 <
+        std::ssize(level.sectionStartPositions)) {
         EnterNextSection(level);
     } else {
         ClearGroundedTags();
@@ -43,7 +45,7 @@ void SectionCompletedCommand::EnterNextSection(const LevelVo& level) {
     commandBinder->RunCommand<ClearAllUnitsCommand>();
     commandBinder->RunCommand<GenerateEnemyDataFromConfig>(level);
     EditionCommands::PlaceMagnet(*commandBinder, level);
-    // PENDING commandBinder->RunCommand<SetFlagRequiredRankCommand>();
+    commandBinder->RunCommand<SetFlagRequiredRankCommand>();
 
     // Idle for an instant, so that a game that ends during the transfer starts again in the new section.
     _gameModel->Status().SetValue(GameStatus::ON_IDLE);
@@ -64,7 +66,8 @@ void TransferGroundedTagsToDispenserCommand::Execute() {
     const auto tags = _runtimeLevelDataModel->groundedDogTags()->GetAllGroundedDogTags();
     if (!tags) return;
     const auto dispenser = Required(_runtimeHqModel->GetBuildingByType(BuildingType::DISPENSER));
-    for (const auto& tag : *tags) dispenser->currencyVo->AddCurrency(tag.currencyType, 1, CurrencySource::NOT_SPECIFIED);
+    for (const auto& tag : *tags)
+        dispenser->currencyVo->AddCurrency(tag.currencyType, 1, CurrencySource::NOT_SPECIFIED);
 }
 
 }  // namespace fb

@@ -46,7 +46,8 @@ void SetPlayerPositionOnHqCommand::Execute() {
 void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
     PlaceMedics();
     for (const auto& [stackId, units] : _unitStackModel->GetAllUnits()) {
-        const auto* stack = Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingHqBuildingMono>();
+        const auto* stack =
+            Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingHqBuildingMono>();
         for (const auto& unit : units) {
             const Vec3 point = stack->GetStandPointFor(_unitStackModel->FindUnitPositionInStack(*unit));
             if (auto* fighter = unit->gameObjectRef ? unit->gameObjectRef->Get<CombatUnit>() : nullptr)
@@ -57,7 +58,7 @@ void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
 }
 
 void TeleportStackedUnitsToCorrectPositionsCommand::PlaceMedics() {
-    const auto* tent = ::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
+    const auto* tent = BuildingVoExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
         Required(_runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT)));
     if (!tent) return;
     int index = 0;
@@ -71,7 +72,7 @@ void ClearAllUnitsCommand::Execute() {
             _runtimeUnitModel->RemoveUnit(unit);
 
     const auto record = Required(_runtimeHqModel->GetBuildingByType<MedicTentVo>(BuildingType::MEDIC_TENT));
-    if (auto* tent = ::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(record)) {
+    if (auto* tent = BuildingVoExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(record)) {
         record->woundedSoldierList.clear();
         tent->pendingCount = 0;
         tent->UpdateWoundedSoldiersText();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/core/random.h"
 #include "engine/storage/save_store.h"
 
 // What the models of units and buildings do alike with their lists of entity records.

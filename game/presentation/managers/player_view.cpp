@@ -44,7 +44,8 @@ void PlayerView::OnJoystickAxis(Vec2 axis) {
 // A horse runs on until it is told otherwise.
 void PlayerView::OnLateUpdate() {
     if (!_playerSoldier || std::exchange(_hasGivenMoveOrder, false)) return;
-    if (BaseMount* mount = _playerSoldier->currentMount; mount && mount->mountType == MountType::HORSE) mount->Move(kZero);
+    if (BaseMount* mount = _playerSoldier->currentMount; mount && mount->mountType == MountType::HORSE)
+        mount->Move(kZero);
 }
 
 void PlayerView::AllowControl(bool allow) {
@@ -80,13 +81,13 @@ void PlayerMediator::OnLevelInitialized() {
     if (!_playerSolider) return;
 
     const std::shared_ptr<CurrencyVo>& purse = _playerModel->PlayerCurrency();
-    const Handle<BaseCurrencyStacker> pile = _playerSolider->Object()->GetInChildren<BaseCurrencyStacker>(Inactive::Include);
+    const Handle<BaseCurrencyStacker> pile =
+        _playerSolider->Object()->GetInChildren<BaseCurrencyStacker>(Inactive::Include);
     pile->BindCurrencyVo(purse);
 
-    _playerConnections.push_back(purse->OnCurrencyAdd.Connect(
-        this, [this](CurrencyVo& changed, CurrencyType type, const TransformVo&, CurrencySource source) {
-            OnCurrencyAdd(changed, type, source);
-        }));
+    _playerConnections.push_back(
+        purse->OnCurrencyAdd.Connect(this, [this](CurrencyVo& changed, CurrencyType type, const TransformVo&,
+                                                  CurrencySource source) { OnCurrencyAdd(changed, type, source); }));
     _playerConnections.push_back(purse->OnCurrencySpend.Connect(this, &PlayerMediator::OnCurrencySpend));
     _playerConnections.push_back(_playerSolider->OnDead.Connect(this, &PlayerMediator::OnDead));
     _playerConnections.push_back(_playerSolider->OnHealthChange.Connect(this, &PlayerMediator::OnHealthChange));
