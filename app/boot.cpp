@@ -7,7 +7,7 @@
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
 #include "game/core/config/resource_config.h"
-#include "services/hooks/rewards.h"
+#include "services/edition.h"
 
 namespace fb {
 namespace {
@@ -39,7 +39,7 @@ void LoadContent() {
 std::unique_ptr<Engine> BootGame(EngineOptions options) {
     options.componentTypes = GameComponentTypes();
     auto engine = std::make_unique<Engine>(std::move(options));
-    ResetRewards();  // PENDING ResetEdition();
+    ResetEdition();
     LoadContent();
     Scenes::LoadSingle("Boot");
     return engine;

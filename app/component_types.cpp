@@ -8,6 +8,7 @@
 #include "game/entities/buildings/building_types.h"
 #include "game/entities/unit_types.h"
 #include "game/entities/vehicles/cargo_truck.h"
+#include "services/edition.h"
 
 namespace fb {
 
@@ -20,6 +21,7 @@ ComponentTypes GameComponentTypes() {
     AddEconomyTypes(types);
     AddCombatTypes(types);
     AddContextTypes(types);
+    AddEditionTypes(types);
     types.Add<CargoTruck>();
     return types;
 }

@@ -11,6 +11,7 @@
 #include "game/core/models/resource_models.h"
 #include "game/core/signals/game_signals.h"
 #include "game/core/signals/model_signals.h"
+#include "services/hooks/debug_options.h"
 
 namespace fb {
 
@@ -30,7 +31,7 @@ void GameContext::mapBindings() {
     commandBinder->Bind(_gameSignals->OnContextDone).To<LoadNextContextCommand>().InSequence();
     commandBinder->Bind(_gameSignals->StartGame).To<InitPoolCommand, LoadInitialContextCommand>();
 
-    // PENDING DebugOptions::playerModel = playerModel;
+    DebugOptions::playerModel = playerModel;
 }
 
 // The engine has one pointer, and paces frames by this rate: a phone needs no further set-up.

@@ -23,6 +23,7 @@
 #include "game/core/signals/projectile_signals.h"
 #include "game/core/signals/tutorial_signals.h"
 #include "game/core/signals/ui_signals.h"
+#include "services/hooks/debug_options.h"
 
 namespace fb {
 
@@ -71,7 +72,13 @@ void LevelContext::MapModels() {
 }
 
 void LevelContext::LendToDebugOptions() {
-    // PENDING DebugOptions::_debuggerSignals = GetComponent<DebuggerSignals>(); and the other six
+    DebugOptions::_debuggerSignals = GetComponent<DebuggerSignals>();
+    DebugOptions::_runtimeLevelDataModel = GetComponent<IRuntimeLevelDataModel>();
+    DebugOptions::_mountSignals = GetComponent<MountSignals>();
+    DebugOptions::_gameSignals = GetComponent<GameSignals>();
+    DebugOptions::_gameplaySignals = GetComponent<GameplaySignals>();
+    DebugOptions::_levelSignals = GetComponent<LevelSignals>();
+    DebugOptions::_runtimeBuildingModel = GetComponent<IRuntimeBuildingModel>();
 }
 
 void LevelContext::Launch() {

@@ -1,0 +1,44 @@
+#include "services/edition.h"
+
+#include "engine/platform/application.h"
+#include "services/ads/ad_icons.h"
+#include "services/ads/channel_widgets.h"
+#include "services/ads/exit_view.h"
+#include "services/ads/main_scene_ad.h"
+#include "services/ads/native_ads.h"
+#include "services/audio/audio_mrg.h"
+#include "services/clock/game_time_controller.h"
+#include "services/hooks/ad_btn_refresh.h"
+#include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
+#include "services/hooks/rewards.h"
+#include "services/sdk/local_page.h"
+#include "services/sdk/porting_sdk.h"
+#include "services/sdk/sdk_settings.h"
+
+namespace fb {
+
+// Handles and listeners need no reset: they end with what they belong to.
+void ResetEdition() {
+    ResetRewards();
+    ZERodUvuvero::ResetStatics();
+    MainSceneAd::ResetStatics();
+    KYPushItem::popWindowsNum = 0;
+    OriginAdsRect::isShowing = false;
+    ExitView::IsShowing = false;
+    GameTimeController::ResetStatics();
+    AudioMrg::ResetStatics();
+    DebugOptions::ResetStatics();
+    Ky::CoreManager::getGameConfigCallFun = nullptr;
+
+    SdkSettings::Current() = SdkSettings::Load(Application::SettingsFile());
+}
+
+void AddEditionTypes(ComponentTypes& types) {
+    types.Add<ZERodUvuvero, MainSceneAd, AdBtnRefresh, KYPushItem, OriginAdsRect, RefreshADIcon, RefreshAdIconText>();
+    types.Add<CommonChannelSetting, OppoChannelSetting, Channel4399Setting, VivoEmailAddressText, MoreGameBtn>();
+    types.Add<ExitView, ExitDetector, VadoDoraDebugButton, LocalPage>();
+    types.Add<GameTimeController, AudioMrg, ButtonSound>();
+}
+
+}  // namespace fb
