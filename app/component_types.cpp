@@ -6,6 +6,7 @@
 #include "game/core/rules/area_shader_render_bound_setter.h"
 #include "game/economy/economy_types.h"
 #include "game/entities/buildings/building_types.h"
+#include "game/entities/mount_types.h"
 #include "game/entities/unit_types.h"
 #include "game/entities/vehicles/cargo_truck.h"
 #include "services/edition.h"
@@ -17,6 +18,7 @@ ComponentTypes GameComponentTypes() {
     AddFrameworkTypes(types);
     types.Add<AreaShaderRenderBoundSetter>();
     AddUnitTypes(types);
+    AddMountTypes(types);
     AddBuildingTypes(types);
     AddEconomyTypes(types);
     AddCombatTypes(types);
