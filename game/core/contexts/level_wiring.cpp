@@ -22,6 +22,7 @@
 #include "game/core/signals/tutorial_signals.h"
 #include "game/core/signals/ui_signals.h"
 #include "game/economy/handlers/army_handlers.h"
+#include "game/economy/handlers/drop_handlers.h"
 #include "game/economy/handlers/enemy_flag_handler.h"
 #include "game/economy/handlers/pickup_handlers.h"
 #include "game/economy/handlers/transfer_handlers.h"
@@ -35,6 +36,7 @@
 #include "game/economy/stacks/currency_visual_manager_view.h"
 #include "game/economy/updaters/building_updaters.h"
 #include "game/economy/updaters/currency_saver.h"
+#include "game/economy/updaters/drop_pod_updaters.h"
 #include "game/economy/updaters/spawn_pipeline.h"
 #include "game/economy/updaters/spawners.h"
 #include "game/economy/updaters/unit_stacking.h"
@@ -123,22 +125,20 @@ void LevelContext::MapCommands() {
             UpdateAllHqBuildingCommand, ChangePlayerWeaponUsingAmmoBuildingCommand, SetFlagRequiredRankCommand,
             TeleportStackedUnitsToCorrectPositionsCommand, SetLevelNameForChargeAreaCommand>()
         .InSequence();
-    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleDropBoxInteractableCommand,
-    // HandleAirportPlaneInteractableCommand, HandleDropPodInteractableCommand, LifeSaverUpdaterCommand,
-    // DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand, MountSpawnerUpdaterCommand, DropPodSpawnerUpdaterCommand,
-    // DropPodLifeTimeUpdaterCommand, MountBuildingUpdaterCommand, FriendlyHelicopterUpdaterCommand,
-    // AirportBuildingUpdaterCommand, PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand,
-    // StackedUnitsReAlignerUpdaterCommand, CurrencyChangeLogger, InteractionLogger
+    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleAirportPlaneInteractableCommand, LifeSaverUpdaterCommand,
+    // DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand, MountSpawnerUpdaterCommand, MountBuildingUpdaterCommand,
+    // FriendlyHelicopterUpdaterCommand, AirportBuildingUpdaterCommand, PlaneMountRtbUpdaterCommand,
+    // MechSpawnerUpdaterCommand, StackedUnitsReAlignerUpdaterCommand, CurrencyChangeLogger, InteractionLogger
     on.Bind(level.StartHandlers)
         .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleUpgradeSlotInteractableCommand,
             HandleDispenserInteractableCommand, HandleEnemyFlagInteractableCommand, HandleChargeAreaInteractableCommand,
             HandleAmmoProducerInteractableCommand, HandleStorageBoxWithdrawInteractableCommand,
             HandleStorageBoxDepositInteractableCommand, HandleMedicTentGetSoldiersInteractableCommand,
-            HandleMagnetInteractableCommand, HandleMountPurchaseInteractableCommand,
-            HandleExchangeInteractableCommand>()
+            HandleDropBoxInteractableCommand, HandleMagnetInteractableCommand, HandleMountPurchaseInteractableCommand,
+            HandleExchangeInteractableCommand, HandleDropPodInteractableCommand>()
         .To<SpawnerBuildingsUpdaterCommand, ChargeAreaUpdaterCommand, MortarBuildingUpdaterCommand,
             MoveAllUnitsToCorrectStackPositionCommand, UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand,
-            UpdateRankAreaHintsUpdaterCommand>()
+            DropPodSpawnerUpdaterCommand, DropPodLifeTimeUpdaterCommand, UpdateRankAreaHintsUpdaterCommand>()
         .To<EnemyDeadNonCombatLogger>()
         .InParallel();
     // PENDING DebugOptionsUnRegisterModelCommand<DebugOptionsModel>, DetachPlayerCurrentMountCommand, LevelSuccessLog
