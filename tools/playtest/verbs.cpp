@@ -4,11 +4,15 @@ namespace fb {
 
 // Each is defined in its verb's file, as `std::shared_ptr<Verb> MakeNameVerb()`.
 std::shared_ptr<Verb> MakeViewVerb();
+std::shared_ptr<Verb> MakeCampaignVerb();
+std::shared_ptr<Verb> MakeMonkeyVerb();
 std::shared_ptr<Verb> MakeStateVerb();
 
 std::vector<VerbRow> AllVerbs() {
     return {
         {"view", "Draws models, templates, screens and scenes to pictures", MakeViewVerb()},
+        {"campaign", "Lets a bot play through the levels", MakeCampaignVerb()},
+        {"monkey", "Steers and taps at random, with restarts", MakeMonkeyVerb()},
         {"state", "Boots, restores and reports a saved game, and saves nothing", MakeStateVerb()},
     };
 }

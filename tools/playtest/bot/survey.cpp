@@ -1,0 +1,139 @@
+#include "tools/playtest/bot/survey.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/core/models/config_models.h"
+#include "game/core/models/player_model.h"
+#include "game/core/models/runtime_building_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/runtime_unit_model.h"
+#include "game/core/models/unit_stack_model.h"
+#include "game/core/records/hq_building_vos.h"
+#include "game/core/rules/building_rules.h"
+#include "game/entities/buildings/nuke_hq_building_mono.h"
+#include "game/entities/mounts/base_mount.h"
+#include "game/entities/units/player_soldier.h"
+#include "game/entities/weapons/base_weapon.h"
+
+namespace fb {
+
+int Survey::LevelIndex() const { return _game.Get<IPlayerModel>().loadLevelIndex(); }
+
+int Survey::Rank() const { return _game.Get<IPlayerModel>().playerRankIndex(); }
+
+int Survey::RequiredRank() const {
+    return _game.Get<ILevelConfigDataModel>().GetLevelCycled(LevelIndex()).requiredRankToFinishLevel;
+}
+
+bool Survey::IsInCombat() const { return HasFlag(_game.Status(), GameStatus::ON_COMBAT); }
+
+bool Survey::HasControl() const {
+    const PlayerSoldier* player = _game.Player();
+    return player && !player->IsDead() && !player->forceDisableInteraction &&
+           !HasFlag(_game.Status(), GameStatus::Blocked);
+}
+
+MountType Survey::Mount() const {
+    const PlayerSoldier* player = _game.Player();
+    return player && player->currentMount ? player->currentMount->mountType : MountType::NONE;
+}
+
+bool Survey::IsPurseFull() const { return _game.Get<IPlayerModel>().PlayerCurrency()->IsCapacityFull(); }
+
+const std::vector<std::shared_ptr<UnitVo>>& Survey::Units() const { return _game.Get<IRuntimeUnitModel>().AllUnits(); }
+
+std::vector<Vec3> Survey::Fighters(bool areEnemies) const {
+    std::vector<Vec3> positions;
+    for (const auto& unit : Units())
+        if ((unit->team != 0) == areEnemies && unit->isCombatUnit && !unit->unitStatsVo->isDead() &&
+            !unit->unitStatsVo->isControlledByPlayer && unit->unitType != UnitType::MOUNT)
+            positions.push_back(WithY(unit->gameObjectRef->Position(), 0));
+    return positions;
+}
+
+std::vector<Vec3> Survey::Enemies() const { return Fighters(true); }
+
+std::vector<Vec3> Survey::Army() const { return Fighters(false); }
+
+int Survey::Stacked(BuildingType stack) const {
+    const auto* units = _game.Get<IUnitStackModel>().GetAllUnitsIn(_game.Building(stack)->id);
+    return units ? static_cast<int>(units->size()) : 0;
+}
+
+int Survey::StackSize(BuildingType stack) const {
+    return dynamic_cast<const UnitStackBuildingVo&>(*_game.Building(stack)).GetUnitCountLevelClamped();
+}
+
+std::optional<Vec3> Survey::Flag() const {
+    for (const auto& unit : Units())
+        if (const SceneObject* area = GameSession::AreaOf(unit->gameObjectRef, InteractableType::ENEMY_FLAG))
+            return area->Position();
+    return std::nullopt;
+}
+
+std::vector<Vec3> Survey::GroundTags() const {
+    constexpr float kWholeSection = 130;
+    std::vector<Vec3> tags;
+    for (const Collider* tag : Physics::OverlapSphere(_game.PlayerPosition(), kWholeSection, LayerMask::Of({"Pickup"})))
+        if (GameSession::AreaOf(tag->Object(), InteractableType::DOG_TAG)) tags.push_back(tag->Object()->Position());
+    return tags;
+}
+
+std::vector<std::shared_ptr<BuildingVo>> Survey::Props(BuildingType type) const {
+    auto props = _game.Get<IRuntimeBuildingModel>().AllBuildings();
+    std::erase_if(props, [&](const auto& prop) { return prop->buildingType != type; });
+    return props;
+}
+
+std::optional<Vec3> Survey::Area(const BuildingVo& building, InteractableType type) const {
+    const SceneObject* area = GameSession::AreaOf(building.gameObjectRef, type);
+    if (!area) return std::nullopt;
+    return WithY(area->Require<Collider>()->WorldBounds().Center(), 0);
+}
+
+std::optional<Vec3> Survey::Area(BuildingType building, InteractableType type) const {
+    return Area(*_game.Building(building), type);
+}
+
+int Survey::Owed(const HqBuildingVo& building, CurrencyType type) const {
+    for (const CurrencyItemVo& line : BuildingVoExt::NextLevelRemainingCurrency(building).value_or(Price()))
+        if (line.currencyType == type) return line.amount;
+    return 0;
+}
+
+std::vector<Hazard> Survey::Dangers() const {
+    constexpr float kMineRadius = 2.5f;
+    constexpr float kMargin = 1.5f;
+    constexpr float kTowerBonus = 4;
+    std::vector<Hazard> dangers;
+    for (const auto& unit : Units()) {
+        if (unit->team == 0 || unit->unitStatsVo->isDead()) continue;
+        const Vec3 position = unit->gameObjectRef->Position();
+        if (unit->poolKey == PoolKey::Unit_Static_Mine) dangers.push_back({position, kMineRadius});
+        if (const auto* fighter = unit->gameObjectRef->Get<CombatUnit>(); fighter && fighter->EquippedWeapon())
+            dangers.push_back({position, fighter->EquippedWeapon()->Range() + kMargin + (position.y > 1 ? kTowerBonus : 0)});
+    }
+    return dangers;
+}
+
+std::vector<Hazard> Survey::Tripwires() const {
+    constexpr float kBerth = 3;
+    std::vector<Hazard> tripwires;
+    if (const auto runway = Area(BuildingType::AIRPORT_BUILDING, InteractableType::AIRPORT_ENTER_PLANE))
+        tripwires.push_back({*runway, 1.5f * kBerth});
+    for (const auto& magnet : Props(BuildingType::MAGNET)) tripwires.push_back({magnet->gameObjectRef->Position(), kBerth});
+    return tripwires;
+}
+
+std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from) {
+    if (points.empty()) return std::nullopt;
+    return std::ranges::min(points, {}, [&](Vec3 point) { return SqrDistance(point, from); });
+}
+
+bool IsInside(Vec3 point, const std::vector<Hazard>& hazards) {
+    return std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+        return Length(WithY(hazard.center - point, 0)) < hazard.radius;
+    });
+}
+
+}  // namespace fb

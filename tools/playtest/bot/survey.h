@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/core/enums/unit_enums.h"
+#include "tools/playtest/bot/route.h"
+#include "tools/playtest/game_session.h"
+
+namespace fb {
+
+class BuildingVo;
+class UnitVo;
+
+/// What the bot reads off the running game.
+class Survey {
+public:
+    explicit Survey(const GameSession& game) : _game(game) {}
+
+    int LevelIndex() const;
+    int Rank() const;
+    int RequiredRank() const;
+    bool IsInCombat() const;
+    /// He is there, alive, and obeys the stick.
+    bool HasControl() const;
+    MountType Mount() const;
+    bool IsPurseFull() const;
+
+    /// Where the living combat units stand. The player is not of the army.
+    std::vector<Vec3> Enemies() const;
+    std::vector<Vec3> Army() const;
+    int Stacked(BuildingType stack) const;
+    int StackSize(BuildingType stack) const;
+    std::optional<Vec3> Flag() const;
+    /// The tags that can be picked up.
+    std::vector<Vec3> GroundTags() const;
+    std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const;
+
+    /// Where a building's active area of that type lies.
+    std::optional<Vec3> Area(const BuildingVo& building, InteractableType type) const;
+    std::optional<Vec3> Area(BuildingType building, InteractableType type) const;
+    /// What is left to pay of a building's next level.
+    int Owed(const HqBuildingVo& building, CurrencyType type) const;
+
+    /// Where the enemy's guns reach, and the mines.
+    std::vector<Hazard> Dangers() const;
+    /// The areas that start something as soon as he steps in.
+    std::vector<Hazard> Tripwires() const;
+
+private:
+    const std::vector<std::shared_ptr<UnitVo>>& Units() const;
+    std::vector<Vec3> Fighters(bool areEnemies) const;
+
+    const GameSession& _game;
+};
+
+/// The point nearest to `from`, if there is any.
+std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from);
+bool IsInside(Vec3 point, const std::vector<Hazard>& hazards);
+
+}  // namespace fb
