@@ -47,8 +47,9 @@ class CampaignVerb : public Verb {
             const bool hasWon = bot.WinLevel(kMostSecondsPerLevel);
             report["battles"] = bot.Battles();
             if (!hasWon) {
-                Log::Error("The bot is stuck in level {}, section {}, at rank {}, with {} enemies left", survey.LevelIndex(),
-                           game.Progress().currentSectionIndex, survey.Rank(), survey.Enemies().size());
+                Log::Error("The bot is stuck in level {}, section {}, at rank {}, with {} enemies left",
+                           survey.LevelIndex(), game.Progress().currentSectionIndex, survey.Rank(),
+                           survey.Enemies().size());
                 if (bot.onMoment) bot.onMoment("stuck");
                 break;
             }

@@ -63,7 +63,8 @@ class MonkeyVerb : public Verb {
     /// Aimless walking would hardly ever stop on a pad, so it also heads for random areas of any kind.
     void Visit(GameSession& game) {
         const MVCContext* level = game.Level();
-        const auto areas = level ? level->RootObject()->GetAllInChildren<IInteractable>() : std::vector<IInteractable*>();
+        const auto areas =
+            level ? level->RootObject()->GetAllInChildren<IInteractable>() : std::vector<IInteractable*>();
         std::vector<Vec3> places;
         for (IInteractable* area : areas)
             if (const auto& component = dynamic_cast<Component&>(*area); component.Object()->Position().y < 1.5f)

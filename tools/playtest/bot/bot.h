@@ -43,8 +43,10 @@ private:
     void TakeTurn();
     void RunFrame();
     void AnswerPanels();
-    bool Wait(float seconds, const Condition& isDone = [] { return false; });
-    bool GoTo(Vec3 goal, float tolerance = 0.3f, const Condition& isDone = [] { return false; });
+    bool Wait(
+        float seconds, const Condition& isDone = [] { return false; });
+    bool GoTo(
+        Vec3 goal, float tolerance = 0.3f, const Condition& isDone = [] { return false; });
     bool StandOn(Vec3 area, float seconds, const Condition& isDone);
     /// False until `seconds` have passed since it was last true for this errand.
     bool MayTry(const std::string& errand, float seconds);

@@ -71,7 +71,8 @@ bool Bot::RankUp() {
     HqBuildingVo& rankArea = *_game.Building(BuildingType::RANK_AREA);
     const bool isNeededNow = _game.Progress().isThisLastSection() && _survey.Enemies().empty();
     if (_habits.spendsCarelessly && !isNeededNow) return false;
-    if (_game.Carried(kYellow) >= _survey.Owed(rankArea, kYellow) || (_survey.IsPurseFull() && _game.Carried(kYellow) > 0))
+    if (_game.Carried(kYellow) >= _survey.Owed(rankArea, kYellow) ||
+        (_survey.IsPurseFull() && _game.Carried(kYellow) > 0))
         return Pay(rankArea, kYellow);
     return isNeededNow && MayTry("rank on credit", 15) && Pay(rankArea, kYellow);
 }
@@ -88,8 +89,9 @@ bool Bot::Build() {
     }
     if (affordable.empty()) return false;
     const auto price = [this](const HqBuildingVo* building) { return _survey.Owed(*building, kGrey); };
-    return Pay(*(_habits.spendsCarelessly ? std::ranges::max(affordable, {}, price) : std::ranges::min(affordable, {}, price)),
-               kGrey);
+    return Pay(
+        *(_habits.spendsCarelessly ? std::ranges::max(affordable, {}, price) : std::ranges::min(affordable, {}, price)),
+        kGrey);
 }
 
 bool Bot::ExchangeSpareYellow() {
@@ -105,9 +107,9 @@ bool Bot::FeedPress() {
     const auto& press = dynamic_cast<const AmmoBuildingVo&>(*_game.Building(BuildingType::AMMO_BUILDING));
     const auto hopper = _survey.Area(press, InteractableType::AMMO_PRODUCE_AREA);
     const auto isDone = [&] {
-        return _game.Carried(kGrey) == 0 || press.buildingAmmoCount + press.buildingCurrency * kAmmoPerTag >=
-                                                _survey.StackSize(BuildingType::SOLIDER_STACK) -
-                                                    _survey.Stacked(BuildingType::SOLIDER_STACK);
+        return _game.Carried(kGrey) == 0 ||
+               press.buildingAmmoCount + press.buildingCurrency * kAmmoPerTag >=
+                   _survey.StackSize(BuildingType::SOLIDER_STACK) - _survey.Stacked(BuildingType::SOLIDER_STACK);
     };
     if (!hopper || press.buildingStatsVo->buildingLevel == 0 || isDone() || !MayTry("press", 20)) return false;
     StandOn(*hopper, 3, isDone);

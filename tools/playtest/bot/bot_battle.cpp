@@ -32,7 +32,8 @@ bool Bot::Charge() {
     const int soldiers = _survey.Stacked(BuildingType::SOLIDER_STACK);
     const float lull = Time::Now() - _lastGrowthTime;
     const bool isRash = _habits.chargesTooEarly && _battlesInSection < kRashCharges;
-    const bool isReady = lull > (soldiers >= _survey.StackSize(BuildingType::SOLIDER_STACK) ? kSecondsToLineUp : kLongestLull);
+    const bool isReady =
+        lull > (soldiers >= _survey.StackSize(BuildingType::SOLIDER_STACK) ? kSecondsToLineUp : kLongestLull);
     if (soldiers == 0 || _survey.Enemies().empty()) return false;
 
     const Vec3 area = _survey.Area(BuildingType::CHARGE_AREA, InteractableType::CHARGE_AREA).value();

@@ -42,7 +42,7 @@ public:
 
 private:
     float Probe(Vec3 point) const {
-        for (const Collider* collider : Physics::OverlapSphere(WithY(point, 1), kClearance, _layers))
+        for (const Collider* collider : physics::OverlapSphere(WithY(point, 1), kClearance, _layers))
             if (!collider->IsTrigger()) return kSolidCost;
         for (const Hazard& hazard : _hazards)
             if (Distance(WithY(hazard.center, 0), point) < hazard.radius) return kHazardCost;
@@ -79,7 +79,8 @@ std::vector<Vec3> SearchGrid(Terrain& terrain, Cell start, Cell goal) {
 
     std::vector<Vec3> points;
     if (reached.contains(start))
-        for (Cell cell = reached[start].parent; cell != goal; cell = reached[cell].parent) points.push_back(CenterOf(cell));
+        for (Cell cell = reached[start].parent; cell != goal; cell = reached[cell].parent)
+            points.push_back(CenterOf(cell));
     return points;
 }
 

@@ -13,8 +13,8 @@ struct Hazard {
     float radius;
 };
 
-/// The corners of a way around what is solid and, where it can, around the hazards. It ends at `to`, and is the straight
-/// line when there is no way.
+/// The corners of a way around what is solid and, where it can, around the hazards. It ends at `to`, and is the
+/// straight line when there is no way.
 std::vector<Vec3> PlanRoute(Vec3 from, Vec3 to, std::span<const Hazard> hazards);
 
 }  // namespace fb

@@ -74,7 +74,7 @@ std::optional<Vec3> Survey::Flag() const {
 std::vector<Vec3> Survey::GroundTags() const {
     constexpr float kWholeSection = 130;
     std::vector<Vec3> tags;
-    for (const Collider* tag : Physics::OverlapSphere(_game.PlayerPosition(), kWholeSection, LayerMask::Of({"Pickup"})))
+    for (const Collider* tag : physics::OverlapSphere(_game.PlayerPosition(), kWholeSection, LayerMask::Of({"Pickup"})))
         if (GameSession::AreaOf(tag->Object(), InteractableType::DOG_TAG)) tags.push_back(tag->Object()->Position());
     return tags;
 }
@@ -111,7 +111,8 @@ std::vector<Hazard> Survey::Dangers() const {
         const Vec3 position = unit->gameObjectRef->Position();
         if (unit->poolKey == PoolKey::Unit_Static_Mine) dangers.push_back({position, kMineRadius});
         if (const auto* fighter = unit->gameObjectRef->Get<CombatUnit>(); fighter && fighter->EquippedWeapon())
-            dangers.push_back({position, fighter->EquippedWeapon()->Range() + kMargin + (position.y > 1 ? kTowerBonus : 0)});
+            dangers.push_back(
+                {position, fighter->EquippedWeapon()->Range() + kMargin + (position.y > 1 ? kTowerBonus : 0)});
     }
     return dangers;
 }
@@ -121,7 +122,8 @@ std::vector<Hazard> Survey::Tripwires() const {
     std::vector<Hazard> tripwires;
     if (const auto runway = Area(BuildingType::AIRPORT_BUILDING, InteractableType::AIRPORT_ENTER_PLANE))
         tripwires.push_back({*runway, 1.5f * kBerth});
-    for (const auto& magnet : Props(BuildingType::MAGNET)) tripwires.push_back({magnet->gameObjectRef->Position(), kBerth});
+    for (const auto& magnet : Props(BuildingType::MAGNET))
+        tripwires.push_back({magnet->gameObjectRef->Position(), kBerth});
     return tripwires;
 }
 
@@ -131,9 +133,8 @@ std::optional<Vec3> Nearest(const std::vector<Vec3>& points, Vec3 from) {
 }
 
 bool IsInside(Vec3 point, const std::vector<Hazard>& hazards) {
-    return std::ranges::any_of(hazards, [&](const Hazard& hazard) {
-        return Length(WithY(hazard.center - point, 0)) < hazard.radius;
-    });
+    return std::ranges::any_of(
+        hazards, [&](const Hazard& hazard) { return Length(WithY(hazard.center - point, 0)) < hazard.radius; });
 }
 
 }  // namespace fb
