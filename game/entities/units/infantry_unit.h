@@ -21,7 +21,6 @@ public:
     std::vector<Material> defaultMaterials, hitMaterials;
     bool useHighlightEffectOnDamage = true;
 
-    /// Takes the meshes of the first child, which is the body.
     void AutoFindRenderers();
 
     void LateUpdateTick() override;
@@ -33,7 +32,8 @@ protected:
     void OnDamageTaken(int amount) override;
     void OnUnitDied() override;
 
-    std::vector<Handle<MeshRenderer>> BodyRenderers() const;
+    /// The meshes of the first child, unless a subclass knows better.
+    virtual std::vector<Handle<MeshRenderer>> BodyRenderers() const;
     void SetHighlighted(bool isHighlighted);
     /// Requests a shot, with the bonuses of aura and power-up. Nobody fires at the dead.
     void FireProjectileToCurrentTarget(BaseUnitMono* target);

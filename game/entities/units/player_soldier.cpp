@@ -197,6 +197,15 @@ void PlayerSoldier::AnimatorParametersLoop() {
     animator->SetFloat(kVelocityY, _currentLocalMovement.z);
 }
 
+std::vector<Handle<MeshRenderer>> PlayerSoldier::BodyRenderers() const {
+    auto renderers = FootSolider::BodyRenderers();
+    std::erase_if(renderers, [this](const MeshRenderer* renderer) {
+        const auto holdsIt = [=](const SceneObject* look) { return renderer->Object()->IsSelfOrBelow(look); };
+        return std::ranges::none_of(visualRoots, holdsIt);
+    });
+    return renderers;
+}
+
 void PlayerSoldier::UpdateUnitWithLevel() {
     const SceneObject* shown = WrappedAt(visualRoots, Stats().unitLevel);
     for (SceneObject* root : visualRoots) root->SetActive(root == shown);

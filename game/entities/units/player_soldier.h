@@ -60,6 +60,8 @@ public:
 protected:
     void OnCreate() override;
     void OnUnitVoSet(const std::shared_ptr<BaseGameEntityVo>& vo) override;
+    /// Those of his looks, and not the tags that he carries.
+    std::vector<Handle<MeshRenderer>> BodyRenderers() const override;
     void UpdateUnitWithLevel() override;
     void AnimatorParametersLoop() override;
 

@@ -110,9 +110,9 @@ TEST_F(ThePlayer, IsSparedByMountAndShield) {
         bool isShielded;
         int playerLoses, mountLoses;
     };
-    for (const Case& hit : {Case{MountType::NONE, false, 50, 0}, Case{MountType::NONE, true, 0, 0},
-                            Case{MountType::HORSE, false, 0, 50}, Case{MountType::HORSE, true, 0, 0},
-                            Case{MountType::JEEP, true, 0, 50}}) {
+    for (const Case& hit :
+         {Case{MountType::NONE, false, 50, 0}, Case{MountType::NONE, true, 0, 0}, Case{MountType::HORSE, false, 0, 50},
+          Case{MountType::HORSE, true, 0, 0}, Case{MountType::JEEP, true, 0, 50}}) {
         Recycle(player, kRight);
         BaseMount* mount = hit.mount == MountType::NONE ? nullptr : Ride(hit.mount);
         ShieldReward::isRewarding = hit.isShielded;

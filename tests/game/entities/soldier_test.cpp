@@ -82,7 +82,8 @@ TEST_F(Soldiers, CloseInTurnWaitTheirFireDelayAndShoot) {
 
     enemy->Object()->SetPosition({1, 0, -14});
     RunUntilShot();
-    EXPECT_NEAR(Distance(soldier->Object()->Position(), enemy->Object()->Position()), soldier->EquippedWeapon()->Range(), 0.3f);
+    EXPECT_NEAR(Distance(soldier->Object()->Position(), enemy->Object()->Position()),
+                soldier->EquippedWeapon()->Range(), 0.3f);
 
     enemy->TakeDamage(9999);
     shots.clear();

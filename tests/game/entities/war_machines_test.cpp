@@ -49,7 +49,8 @@ TEST_F(WarMachines, ThePowerUpHelpsATankOnlyInsideTheAura) {
     };
     auto* tank = Place<TankUnit>(PoolKey::Tank_1_F, kRight);
     SetOn(tank, PlaceDummy({1, 0, 9}));
-    for (const Case& shot : {Case{false, false, 90}, Case{false, true, 90}, Case{true, false, 9090}, Case{true, true, 13590}}) {
+    for (const Case& shot :
+         {Case{false, false, 90}, Case{false, true, 90}, Case{true, false, 9090}, Case{true, true, 13590}}) {
         tank->GetUnitVo()->isLeaderEffect = shot.isInAura;
         PowerReward::isRewarding = shot.isPoweredUp;
         RunUntilShot();
@@ -153,7 +154,8 @@ TEST_F(WarMachines, TheMechsGunsFlashInTurnAndSkipEveryThirdShot) {
     auto* guns = Spawn(R"({
         "components": {"MechWeapon": {"muzzle1": "A", "muzzle2": "B", "muzzle1Particle": "A", "muzzle2Particle": "B"}},
         "children": {"A": {"components": {"ParticleSystem": {}}}, "B": {"components": {"ParticleSystem": {}}}}
-    })")->Require<MechWeapon>();
+    })")
+                     ->Require<MechWeapon>();
     std::string flashes;
     for (int shot = 0; shot < 6; ++shot) {
         guns->DoFireEffect();
