@@ -9,6 +9,7 @@
 #include "game/entities/mount_types.h"
 #include "game/entities/unit_types.h"
 #include "game/entities/vehicles/cargo_truck.h"
+#include "game/presentation/screens/screen_types.h"
 #include "services/edition.h"
 
 namespace fb {
@@ -21,6 +22,7 @@ ComponentTypes GameComponentTypes() {
     AddMountTypes(types);
     AddBuildingTypes(types);
     AddEconomyTypes(types);
+    AddScreenTypes(types);
     AddCombatTypes(types);
     AddContextTypes(types);
     AddEditionTypes(types);

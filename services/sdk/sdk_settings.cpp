@@ -40,7 +40,7 @@ void SdkSettings::Ids::ListFields(Fields& fields) {
 }
 
 void SdkSettings::Addresses::ListFields(Fields& fields) {
-    fields("time", time)("storePage", storePage)("cashOutHelp", cashOutHelp);
+    fields("time", time)("storePage", storePage)("cashOutHelp", cashOutHelp)("publisherPages", publisherPages);
 }
 
 void SdkSettings::Milestone::ListFields(Fields& fields) {

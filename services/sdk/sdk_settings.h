@@ -50,6 +50,8 @@ struct SdkSettings {
         std::string time;
         std::string storePage;
         std::string cashOutHelp;
+        /// By name: "home", "facebook", "twitter", "instagram" and "youtube".
+        std::map<std::string, std::string> publisherPages;
     };
 
     /// Tokens that the studio's SDK reports when a counter reaches `count`.

@@ -14,6 +14,7 @@
 #include "game/economy/stacks/base_currency_stacker.h"
 #include "game/entities/mounts/base_mount.h"
 #include "game/entities/units/player_soldier.h"
+#include "game/presentation/screens/guidance_screens.h"
 #include "services/hooks/ads_manager.h"
 #include "services/hooks/panels.h"
 #include "services/hooks/rewards.h"
@@ -93,7 +94,7 @@ void PlayerMediator::OnLevelInitialized() {
     _playerConnections.push_back(_playerSolider->OnHealthChange.Connect(this, &PlayerMediator::OnHealthChange));
 
     view->SetPlayerMono(_playerSolider);
-    // PENDING LocationIndicatorScreensView::player = _playerSolider;
+    LocationIndicatorScreensView::player = _playerSolider;
 }
 
 void PlayerMediator::OnCurrencyAdd(const CurrencyVo& purse, CurrencyType type, CurrencySource source) {
