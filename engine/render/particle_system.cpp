@@ -25,6 +25,14 @@ Vec3 PickDirection(const Emitter& emitter, RandomStream& random) {
     return LookRotation(emitter.direction) * Vec3(across * std::cos(around), across * std::sin(around), along);
 }
 
+/// Visits the systems on an object and on the active ones below it. Every shot comes here, so it does not allocate.
+void ForEachSystem(const SceneObject& object, void (*visit)(ParticleSystem&)) {
+    for (const auto& component : object.Components())
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+    for (const SceneObject* child : object.Children())
+        if (child->IsActive()) ForEachSystem(*child, visit);
+}
+
 }  // namespace
 
 const EnumNames& NamesOf(ParticleLook) {
@@ -50,21 +58,21 @@ void Emitter::ListFields(Fields& fields) {
 void ParticleSystem::ListFields(Fields& fields) { emitter.ListFields(fields); }
 
 void ParticleSystem::Play() {
-    for (ParticleSystem* system : Object()->GetAllInChildren<ParticleSystem>()) {
-        if (!system->IsActiveAndEnabled() || (system->_isPlaying && system->emitter.loop)) continue;
-        system->_isPlaying = true;
-        system->_time = -system->emitter.delay;
-        system->_owed = 0;
-        system->_lastOrigin.reset();
-    }
+    ForEachSystem(*Object(), [](ParticleSystem& system) {
+        if (!system.IsActiveAndEnabled() || (system._isPlaying && system.emitter.loop)) return;
+        system._isPlaying = true;
+        system._time = -system.emitter.delay;
+        system._owed = 0;
+        system._lastOrigin.reset();
+    });
 }
 
 void ParticleSystem::Stop() {
-    for (ParticleSystem* system : Object()->GetAllInChildren<ParticleSystem>()) system->_isPlaying = false;
+    ForEachSystem(*Object(), [](ParticleSystem& system) { system._isPlaying = false; });
 }
 
 void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Object()->GetAllInChildren<ParticleSystem>()) system->_particles.clear();
+    ForEachSystem(*Object(), [](ParticleSystem& system) { system._particles.clear(); });
 }
 
 void ParticleSystem::OnEnable() {

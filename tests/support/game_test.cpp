@@ -8,6 +8,7 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/building_vo.h"
 #include "game/core/signals/debugger_signals.h"
+#include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/entities/units/player_soldier.h"
 
@@ -27,7 +28,14 @@ void GameTest::Boot() {
     game.reset();
     if (ShotsFolder()) options.window.mode = WindowMode::Offscreen;
     game = std::make_unique<GameSession>(options);
+    StartPlaying();
+}
+
+void GameTest::StartPlaying() {
     game->PressStart();
+    if (followsTutorial) return;
+    for (BuildingType type : {BuildingType::TENT, BuildingType::CHARGE_AREA, BuildingType::RANK_AREA})
+        game->Get<GameplaySignals>().DisableBuildingInteraction.Dispatch(game->Building(type)->id, false);
 }
 
 void GameTest::QuitAndBoot() {
@@ -44,7 +52,7 @@ void GameTest::BootWithSettings(std::string_view json) {
 void GameTest::SwitchToLevel(int index) {
     game->Get<DebuggerSignals>().OnSwitchLevelClick.Dispatch(index);
     game->AwaitLevel();
-    game->PressStart();
+    StartPlaying();
 }
 
 void GameTest::Carry(CurrencyType type, int count) {

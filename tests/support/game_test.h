@@ -54,10 +54,15 @@ protected:
 
     TestFolder dataFolder;
     EngineOptions options{.assetsFolder = TestAssetsFolder(), .dataFolder = dataFolder.path, .seed = 1};
+    /// Without this, the areas that the tutorial shuts until the first tent stands are open from the start.
+    bool followsTutorial = false;
     LogCapture log;
     /// Owns the test's own listeners.
     Owner owner;
     std::unique_ptr<GameSession> game;
+
+private:
+    void StartPlaying();
 };
 
 }  // namespace fb

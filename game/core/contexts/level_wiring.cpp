@@ -4,7 +4,18 @@
 #include "framework/kernel/injection_binder.h"
 #include "framework/views/mediation_binder.h"
 #include "game/combat/orders/combat_status.h"
+#include "game/combat/orders/enemy_cluster_manager.h"
+#include "game/combat/orders/set_enemy_idle_state_command.h"
+#include "game/combat/orders/start_combat_command.h"
+#include "game/combat/projectiles/projectile_manager_mediator.h"
+#include "game/combat/projectiles/projectile_manager_view.h"
 #include "game/combat/rank/player_rank.h"
+#include "game/combat/tutorial/hints.h"
+#include "game/combat/tutorial/tutorial_steps.h"
+#include "game/combat/updaters/dead_units.h"
+#include "game/combat/updaters/friendly_helicopters.h"
+#include "game/combat/updaters/life_savers.h"
+#include "game/combat/updaters/stacked_units.h"
 #include "game/core/flow/level_initialisation.h"
 #include "game/core/flow/level_start.h"
 #include "game/core/flow/level_success.h"
@@ -55,8 +66,8 @@ void LevelContext::MapManagers() {
     mediationBinder->Bind<PlayerView>().To<PlayerMediator>();
     mediationBinder->Bind<CameraManagerView>().To<CameraManagerMediator>();
     mediationBinder->Bind<CurrencyVisualManagerView>().To<CurrencyVisualManagerMediator>();
-    // PENDING mediationBinder->Bind<ProjectileManagerView>().To<ProjectileManagerMediator>();
-    // PENDING mediationBinder->Bind<EnemyClusterManagerView>().To<EnemyClusterManagerMediator>();
+    mediationBinder->Bind<ProjectileManagerView>().To<ProjectileManagerMediator>();
+    mediationBinder->Bind<EnemyClusterManagerView>().To<EnemyClusterManagerMediator>();
     mediationBinder->Bind<SoundManagerView>().To<SoundManagerMediator>();
 }
 
@@ -66,7 +77,7 @@ void LevelContext::MapCommands() {
     MountSignals& mount = *GetComponent<MountSignals>();
     GameplaySignals& gameplay = *GetComponent<GameplaySignals>();
     ModelSignals& model = *GetComponent<ModelSignals>();
-    [[maybe_unused]] TutorialSignals& tutorial = *GetComponent<TutorialSignals>();
+    TutorialSignals& tutorial = *GetComponent<TutorialSignals>();
     [[maybe_unused]] AdSignals& ads = *GetComponent<AdSignals>();
     GameSignals& game = *GetComponent<GameSignals>();
     [[maybe_unused]] UISignals& ui = *GetComponent<UISignals>();
@@ -81,32 +92,29 @@ void LevelContext::MapCommands() {
     // PENDING DetachPlayerCurrentMountCommand
 
     // Combat, rank and buildings.
-    // PENDING StartCombatCommand
-    on.Bind(gameplay.StartCombat).To<SaveGameCommand>().InSequence();
+    on.Bind(gameplay.StartCombat).To<SaveGameCommand, StartCombatCommand>().InSequence();
     on.Bind(gameplay.OnNewBuildingUnlocked).To<PanToNewUnlockedBuilding>().InSequence();
     on.Bind(gameplay.OnNewBuildingUnlockedNoRankUp).To<PanToNewUnlockedBuildingNoRankUpCommand>().InSequence();
     // PENDING ShowAirSupportRewardedScreenCommand, CombatStartedLog
     on.Bind(gameplay.OnCombatStarted).To<CombatStartedCommand>();
-    // PENDING CaptureFlagTutorialCommand
     on.Bind(gameplay.OnRankUpgraded)
         .To<UpgradeSoldierStackBasedOnPlayerRankCommand, UpdateRankAreaVisualsCommand,
-            SyncStorageLevelWithPlayerRankCommand, UpdateExchangeBuildingVisibilityCommand,
-            SetFlagRequiredRankCommand>();
+            SyncStorageLevelWithPlayerRankCommand, UpdateExchangeBuildingVisibilityCommand, SetFlagRequiredRankCommand,
+            CaptureFlagTutorialCommand>();
     // PENDING MountKilledCommand, PlaneMountKilledCommand
     on.Bind(mount.OnMountKilled).To<ParachutePlayerBackToBaseCommand>();
     on.Bind(gameplay.PlayRankUpgradedAnimation).To<PlayRankUpgradeAnimationsCommand>();
     on.Bind(gameplay.OnPlayerDied).To<PlayerDiedCommand>();
     // PENDING PlayerReviveWithPowerCommand
-    // PENDING SetEnemyIdleStateCommand
-    on.Bind(gameplay.OnCombatDone).To<CombatFinishedCommand, IdleStartCommand>();
-    // PENDING EnableMountCommand, UpdatePlayerMountCommand, ShowAmmoUpgradeTutorialCommand,
-    // UpdateStackedUnitsSoldiersWeaponCommand
+    on.Bind(gameplay.OnCombatDone).To<CombatFinishedCommand, IdleStartCommand, SetEnemyIdleStateCommand>();
+    // PENDING EnableMountCommand, UpdatePlayerMountCommand
     on.Bind(model.OnHqBuildingLevelUpdated)
         .To<SyncPlayerRankWithRankAreaCommand, UpdateBuildingVisibilityCommand,
             UpdateBuildingVisualsForUnlockLevelCommand, UpgradeTankStackerCommand,
             ChangePlayerWeaponUsingAmmoBuildingCommand, SpawnLifeSaverUnitsCommand,
             UpdateBuildingUpgradeSlotVisibilityCommand, OverrideNukeBuildingLevelCommand,
-            OverrideAirportBuildingLevelCommand, UpdateStatueBuildingAvailabilityCommand>();
+            OverrideAirportBuildingLevelCommand, UpdateStatueBuildingAvailabilityCommand,
+            ShowAmmoUpgradeTutorialCommand, UpdateStackedUnitsSoldiersWeaponCommand>();
 
     // A level's start and end, and its spawners.
     // PENDING DebugOptionsModelRegisterCommand<DebugOptionsModel>
@@ -118,17 +126,16 @@ void LevelContext::MapCommands() {
     on.Bind(gameplay.OnSpawnerBuildingUnitSpawned)
         .To<AddUnitToCorrectStackCommand, MoveUnitToAmmoBuildingCommand, MoveUnitToCorrectStackPositionCommand>()
         .InSequence();
-    // PENDING SetEnemyIdleStateCommand, ClearAnyMountIfPresentCommand, TeleportWoundedSoldiersToCorrectPositionCommand,
-    // ClearUnnecessaryCommand
+    // PENDING ClearAnyMountIfPresentCommand, ClearUnnecessaryCommand
     on.Bind(level.LevelStart)
-        .To<LevelStartCommand, IdleStartCommand, StartGameCommand, SetPlayerPositionOnHqCommand,
-            UpdateAllHqBuildingCommand, ChangePlayerWeaponUsingAmmoBuildingCommand, SetFlagRequiredRankCommand,
-            TeleportStackedUnitsToCorrectPositionsCommand, SetLevelNameForChargeAreaCommand>()
+        .To<LevelStartCommand, IdleStartCommand, StartGameCommand, SetEnemyIdleStateCommand,
+            SetPlayerPositionOnHqCommand, UpdateAllHqBuildingCommand, ChangePlayerWeaponUsingAmmoBuildingCommand,
+            SetFlagRequiredRankCommand, TeleportStackedUnitsToCorrectPositionsCommand,
+            TeleportWoundedSoldiersToCorrectPositionCommand, SetLevelNameForChargeAreaCommand>()
         .InSequence();
-    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleAirportPlaneInteractableCommand, LifeSaverUpdaterCommand,
-    // DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand, MountSpawnerUpdaterCommand, MountBuildingUpdaterCommand,
-    // FriendlyHelicopterUpdaterCommand, AirportBuildingUpdaterCommand, PlaneMountRtbUpdaterCommand,
-    // MechSpawnerUpdaterCommand, StackedUnitsReAlignerUpdaterCommand, CurrencyChangeLogger, InteractionLogger
+    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleAirportPlaneInteractableCommand, DropBoxUpdaterCommand,
+    // MountSpawnerUpdaterCommand, MountBuildingUpdaterCommand, AirportBuildingUpdaterCommand,
+    // PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand, CurrencyChangeLogger, InteractionLogger
     on.Bind(level.StartHandlers)
         .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleUpgradeSlotInteractableCommand,
             HandleDispenserInteractableCommand, HandleEnemyFlagInteractableCommand, HandleChargeAreaInteractableCommand,
@@ -137,8 +144,10 @@ void LevelContext::MapCommands() {
             HandleDropBoxInteractableCommand, HandleMagnetInteractableCommand, HandleMountPurchaseInteractableCommand,
             HandleExchangeInteractableCommand, HandleDropPodInteractableCommand>()
         .To<SpawnerBuildingsUpdaterCommand, ChargeAreaUpdaterCommand, MortarBuildingUpdaterCommand,
-            MoveAllUnitsToCorrectStackPositionCommand, UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand,
-            DropPodSpawnerUpdaterCommand, DropPodLifeTimeUpdaterCommand, UpdateRankAreaHintsUpdaterCommand>()
+            LifeSaverUpdaterCommand, ManageDeadUnitsUpdaterCommand, MoveAllUnitsToCorrectStackPositionCommand,
+            UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand, DropPodSpawnerUpdaterCommand,
+            DropPodLifeTimeUpdaterCommand, FriendlyHelicopterUpdaterCommand, StackedUnitsReAlignerUpdaterCommand,
+            UpdateRankAreaHintsUpdaterCommand>()
         .To<EnemyDeadNonCombatLogger>()
         .InParallel();
     // PENDING DebugOptionsUnRegisterModelCommand<DebugOptionsModel>, DetachPlayerCurrentMountCommand, LevelSuccessLog
@@ -146,17 +155,17 @@ void LevelContext::MapCommands() {
         .To<DisableAllManagersCommand, ClearUICommand, ClearRunTimeDataModelsCommand, ResetHqBuildingsCommand,
             ResetHqBuildingsCustomOverrideCommand, LevelSuccessCommand>()
         .InSequence();
-    // PENDING SectionCompleteLog, HideCaptureEnemyFlagHintCommand
-    on.Bind(level.OnSectionComplete).To<SectionCompletedCommand>().InSequence();
-    // PENDING SectionStartLog, ShowCaptureEnemyFlagHintCommand
-    on.Bind(gameplay.OnAllEnemyUnitsAreDead).To<SaveGameCommand>();
+    // PENDING SectionCompleteLog
+    on.Bind(level.OnSectionComplete).To<HideCaptureEnemyFlagHintCommand, SectionCompletedCommand>().InSequence();
+    // PENDING SectionStartLog
+    on.Bind(gameplay.OnAllEnemyUnitsAreDead).To<ShowCaptureEnemyFlagHintCommand, SaveGameCommand>();
 
     // The tutorial.
-    // PENDING ShowFirstTentTutorialCommand
-    // PENDING UseNukeBuildingTutorialCommand
-    // PENDING UseAirportBuildingTutorialCommand
-    // PENDING ShowFlagTutorialCommand
-    // PENDING ShowRankUpgradeAreaOnGameEndTutorialCommand
+    on.Bind(tutorial.ShowFirstTentTutorial).To<ShowFirstTentTutorialCommand>();
+    on.Bind(tutorial.UseNukeTutorial).To<UseNukeBuildingTutorialCommand>();
+    on.Bind(tutorial.UseAirportTutorial).To<UseAirportBuildingTutorialCommand>();
+    on.Bind(tutorial.ShowCaptureFlagTutorial).To<ShowFlagTutorialCommand>();
+    on.Bind(tutorial.ShowRankAreaTutorial).To<ShowRankUpgradeAreaOnGameEndTutorialCommand>();
 
     // Ads, rewards and special items.
     // PENDING ShowRewardedCommand
@@ -169,8 +178,8 @@ void LevelContext::MapCommands() {
     // PENDING InstantFireNukeCommand
     // PENDING TeleportPlayerToAirportCommand
     // PENDING ClearDropPodCommand
-    // PENDING IndicateLocationCommand
-    // PENDING DisableBuildingInteractionCommand
+    on.Bind(gameplay.IndicateLocation).To<IndicateLocationCommand>();
+    on.Bind(gameplay.DisableBuildingInteraction).To<DisableBuildingInteractionCommand>();
 
     // Reports and the application.
     // PENDING CombatStatisticsLog

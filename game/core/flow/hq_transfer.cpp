@@ -2,6 +2,8 @@
 
 #include "engine/time/tween.h"
 #include "framework/update/update_provider.h"
+#include "game/combat/orders/set_enemy_idle_state_command.h"
+#include "game/combat/updaters/life_savers.h"
 #include "game/core/flow/level_building.h"
 #include "game/core/flow/unit_placement.h"
 #include "game/core/models/config_models.h"
@@ -90,7 +92,7 @@ void MoveHqAnimationCommand::DriveOut() {
 void MoveHqAnimationCommand::MoveBase() {
     commandBinder->RunCommand<ApplyHqBuildingSectionPositionsCommand>();
     commandBinder->RunCommand<TeleportStackedUnitsToCorrectPositionsCommand>();
-    // PENDING commandBinder->RunCommand<TeleportWoundedSoldiersToCorrectPositionCommand>();
+    commandBinder->RunCommand<TeleportWoundedSoldiersToCorrectPositionCommand>();
     commandBinder->RunCommand<SetPlayerPositionOnHqCommand>();
 }
 
@@ -113,7 +115,7 @@ Routine MoveHqAnimationCommand::Unpack() {
 
 void MoveHqAnimationCommand::Finish() {
     _gameModel->Status().SetValue(GameStatus::ON_IDLE);
-    // PENDING commandBinder->RunCommand<SetEnemyIdleStateCommand>();
+    commandBinder->RunCommand<SetEnemyIdleStateCommand>();
     _gameplaySignals->OnHqTransferAnimEnded.Dispatch();
     Release();
 }

@@ -1,18 +1,22 @@
 #include "game/core/rules/clustering.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace fb::ClusterExt {
 namespace {
 
-std::vector<size_t> Neighbours(std::span<const VectorPointData> points, size_t of, double epsilon) {
-    std::vector<size_t> neighbours;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const double dx = points[i].Point.X - points[of].Point.X;
-        const double dy = points[i].Point.Y - points[of].Point.Y;
-        if (dx * dx + dy * dy <= epsilon * epsilon) neighbours.push_back(i);
-    }
-    return neighbours;
+bool AreNeighbours(const VectorPointData& a, const VectorPointData& b, double epsilon) {
+    const double dx = a.Point.X - b.Point.X;
+    const double dy = a.Point.Y - b.Point.Y;
+    return dx * dx + dy * dy <= epsilon * epsilon;
+}
+
+bool IsDense(std::span<const VectorPointData> points, size_t of, double epsilon, int minPoints) {
+    int missing = minPoints - 1;
+    for (size_t i = 0; i < points.size() && missing > 0; ++i)
+        if (i != of && AreNeighbours(points[i], points[of], epsilon)) --missing;
+    return missing <= 0;
 }
 
 }  // namespace
@@ -23,19 +27,22 @@ Vec3 ConvertToVector3(GroundPoint point) { return {static_cast<float>(point.X), 
 
 std::vector<Cluster> FindClusters(std::span<const VectorPointData> points, double epsilon, int minPoints) {
     std::vector<Cluster> clusters;
-    std::vector<bool> isTaken(points.size());
+    // Only the points that no cluster has taken yet are searched, and in a crowd those soon run out.
+    std::vector<size_t> untaken(points.size());
+    std::iota(untaken.begin(), untaken.end(), 0);
     for (size_t seed = 0; seed < points.size(); ++seed) {
-        if (isTaken[seed] || std::ssize(Neighbours(points, seed, epsilon)) < minPoints) continue;
+        if (!std::ranges::binary_search(untaken, seed) || !IsDense(points, seed, epsilon, minPoints)) continue;
 
         std::vector<size_t> members{seed};
-        isTaken[seed] = true;
+        std::erase(untaken, seed);
         for (size_t visited = 0; visited < members.size(); ++visited) {
-            const std::vector<size_t> neighbours = Neighbours(points, members[visited], epsilon);
-            if (std::ssize(neighbours) < minPoints) continue;
-            for (size_t neighbour : neighbours) {
-                if (!isTaken[neighbour]) members.push_back(neighbour);
-                isTaken[neighbour] = true;
-            }
+            const size_t member = members[visited];
+            if (!IsDense(points, member, epsilon, minPoints)) continue;
+            std::erase_if(untaken, [&](size_t other) {
+                const bool joins = AreNeighbours(points[member], points[other], epsilon);
+                if (joins) members.push_back(other);
+                return joins;
+            });
         }
 
         std::ranges::sort(members);
