@@ -59,8 +59,6 @@ void BaseCurrencyStacker::HandBackAll(BaseCurrencyAligner& aligner) {
 void BaseCurrencyStacker::BeginFlight(StackableCurrency* visual) { _flying.push_back(visual); }
 
 void BaseCurrencyStacker::Land(StackableCurrency* visual) {
-    // With nobody to take it, the visual waits for the next manager's `ReleaseVisuals`.
-    if (!RemoveCurrencyVis.HasListeners()) return;
     if (std::erase(_flying, visual) > 0) HandBack(visual);
 }
 

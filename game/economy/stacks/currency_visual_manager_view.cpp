@@ -18,14 +18,13 @@ void CurrencyVisualManagerView::OnStart() {
 
 void CurrencyVisualManagerView::OnDisable() {
     MVCPoolView::OnDisable();
-    UnhookAll();
+    DismissAll();
 }
 
 // Stackers
 
 void CurrencyVisualManagerView::Init(const std::vector<BaseCurrencyStacker*>& stackers) {
-    UnhookAll();
-    _currentStackers.clear();
+    DismissAll();
     for (BaseCurrencyStacker* stacker : stackers) Serve(stacker);
 }
 
@@ -33,48 +32,44 @@ void CurrencyVisualManagerView::AddStacker(BaseCurrencyStacker* stacker) {
     if (IsEnabled()) Serve(stacker);
 }
 
-void CurrencyVisualManagerView::Serve(BaseCurrencyStacker* stacker) {
-    stacker->ResetStacker();
-    stacker->InitStacker();
-    Unhook(stacker);
-    stacker->RequestNewCurrencyVis.Add(this, &CurrencyVisualManagerView::OnVisualRequested);
-    stacker->RemoveCurrencyVis.Add(this, &CurrencyVisualManagerView::OnVisualReleased);
-    stacker->ReleaseVisuals();
-    stacker->GenerateInitial();
-    std::erase(_currentStackers, stacker);
-    _currentStackers.push_back(stacker);
-}
-
 void CurrencyVisualManagerView::RemoveStacker(BaseCurrencyStacker* stacker) {
-    if (!IsEnabled() || std::erase(_currentStackers, stacker) == 0) return;
-    stacker->ReleaseVisuals();
-    stacker->ResetStacker();
-    Unhook(stacker);
+    if (std::erase(_currentStackers, stacker) > 0) Dismiss(stacker);
 }
 
 void CurrencyVisualManagerView::RemoveSignals() {
     if (!IsEnabled()) return;
     Log::Info("CurrecnyManager OnRemove");
-    UnhookAll();
+    DismissAll();
 }
 
-void CurrencyVisualManagerView::Unhook(BaseCurrencyStacker* stacker) {
+void CurrencyVisualManagerView::Serve(BaseCurrencyStacker* stacker) {
+    RemoveStacker(stacker);
+    stacker->ResetStacker();
+    stacker->InitStacker();
+    stacker->RequestNewCurrencyVis.Add(this, &CurrencyVisualManagerView::OnVisualRequested);
+    stacker->RemoveCurrencyVis.Add(this, &CurrencyVisualManagerView::OnVisualReleased);
+    stacker->GenerateInitial();
+    _currentStackers.push_back(stacker);
+}
+
+void CurrencyVisualManagerView::Dismiss(BaseCurrencyStacker* stacker) {
+    // Stackers are pooled. One that kept its tags would hand them back in its next life, when others may hold them.
+    stacker->ReleaseVisuals();
+    stacker->ResetStacker();
     stacker->RequestNewCurrencyVis.RemoveAllOf(this);
     stacker->RemoveCurrencyVis.RemoveAllOf(this);
 }
 
-void CurrencyVisualManagerView::UnhookAll() {
-    for (BaseCurrencyStacker* stacker : _currentStackers)
-        if (stacker) Unhook(stacker);
+void CurrencyVisualManagerView::DismissAll() {
+    for (BaseCurrencyStacker* stacker : std::exchange(_currentStackers, {}))
+        if (stacker) Dismiss(stacker);
 }
 
 void CurrencyVisualManagerView::OnVisualRequested(BaseCurrencyStacker* stacker, CurrencyType type) {
     if (IsEnabled()) stacker->OnCurrencyVisualReceived(TakeTag(PoolKey::DogTag, type));
 }
 
-void CurrencyVisualManagerView::OnVisualReleased(BaseCurrencyStacker*, SceneObject* visual) {
-    if (IsEnabled() && visual) ReturnTag(visual->Get<StackableCurrency>());
-}
+void CurrencyVisualManagerView::OnVisualReleased(BaseCurrencyStacker*, SceneObject* visual) { ReturnTag(visual); }
 
 // The pool
 
@@ -85,9 +80,8 @@ StackableCurrency* CurrencyVisualManagerView::TakeTag(PoolKey poolKey, CurrencyT
     return tag;
 }
 
-void CurrencyVisualManagerView::ReturnTag(StackableCurrency* tag) {
-    // A tag that was returned twice would be handed out twice.
-    if (Pool && tag && !tag->IsInPool()) Pool->Return(tag->Object());
+void CurrencyVisualManagerView::ReturnTag(SceneObject* tag) {
+    if (Pool && tag) Pool->Return(tag);
 }
 
 // The ground
@@ -134,11 +128,11 @@ void CurrencyVisualManagerView::SpawnCurrencyToGround(const GameplaySignals::Uni
 
 void CurrencyVisualManagerView::RemoveCurrency(StackableCurrency* tag) {
     std::erase(_groundedCurrencies, tag);
-    ReturnTag(tag);
+    if (tag) ReturnTag(tag->Object());
 }
 
 void CurrencyVisualManagerView::ClearAllGroundedTags() {
-    for (StackableCurrency* tag : std::exchange(_groundedCurrencies, {})) ReturnTag(tag);
+    for (StackableCurrency* tag : std::exchange(_groundedCurrencies, {})) RemoveCurrency(tag);
 }
 
 Vec3 CurrencyVisualManagerView::PickUpSize(bool isMagnetRunning) const {
@@ -156,8 +150,8 @@ void CurrencyVisualManagerView::DoCurrencyMoveAnimation(const GameplaySignals::C
     SceneObject* object = tag->Object();
     object->SetPose(args.start.position, args.start.rotation);
     tween::Move(this, object, args.finish.position, args.duration).Eased(Ease::Linear);
-    tween::Rotate(this, object, args.finish.rotation, args.duration).Eased(Ease::Linear).OnComplete([this, tag] {
-        ReturnTag(tag);
+    tween::Rotate(this, object, args.finish.rotation, args.duration).Eased(Ease::Linear).OnComplete([this, object] {
+        ReturnTag(object);
     });
 }
 

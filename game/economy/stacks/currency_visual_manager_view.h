@@ -24,7 +24,7 @@ public:
     void AddStacker(BaseCurrencyStacker* stacker);
     /// Takes its visuals back.
     void RemoveStacker(BaseCurrencyStacker* stacker);
-    /// Stops serving the stackers, which keep their visuals.
+    /// Removes all stackers.
     void RemoveSignals();
 
     /// A tag that jumps up and can be picked up once it has landed.
@@ -47,13 +47,13 @@ protected:
 
 private:
     void Serve(BaseCurrencyStacker* stacker);
-    void Unhook(BaseCurrencyStacker* stacker);
-    void UnhookAll();
+    void Dismiss(BaseCurrencyStacker* stacker);
+    void DismissAll();
     void OnVisualRequested(BaseCurrencyStacker* stacker, CurrencyType type);
     void OnVisualReleased(BaseCurrencyStacker* stacker, SceneObject* visual);
 
     StackableCurrency* TakeTag(PoolKey poolKey, CurrencyType type);
-    void ReturnTag(StackableCurrency* tag);
+    void ReturnTag(SceneObject* tag);
     StackableCurrency* PutOnGround(PoolKey poolKey, CurrencyType type, Vec3 point, Quat rotation);
     Vec3 PickUpSize(bool isMagnetRunning) const;
     void SizeGroundTags(bool isMagnetRunning);

@@ -30,14 +30,12 @@ void StackableCurrency::ShowAs(CurrencyType type) {
 }
 
 void StackableCurrency::OnGetFromPool() {
-    _isInPool = false;
     tween::Kill(Object());
     Object()->SetLocalScale(kOne);
     DisableCollision();
 }
 
 void StackableCurrency::OnReturnFromPool() {
-    _isInPool = true;
     DisableCollision();
 }
 

@@ -28,8 +28,6 @@ public:
     void EnableCollision();
     void DisableCollision();
     void ShowAs(CurrencyType type) override;
-    /// From its return to the pool until it is handed out again.
-    bool IsInPool() const { return _isInPool; }
 
     InteractableType GetInteractableType() const override;
     SceneObject* GetSceneObject() override { return Object(); }
@@ -40,9 +38,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override { Disabled(this); }
-
-private:
-    bool _isInPool = false;
 };
 
 }  // namespace fb
