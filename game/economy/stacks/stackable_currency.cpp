@@ -35,9 +35,7 @@ void StackableCurrency::OnGetFromPool() {
     DisableCollision();
 }
 
-void StackableCurrency::OnReturnFromPool() {
-    DisableCollision();
-}
+void StackableCurrency::OnReturnFromPool() { DisableCollision(); }
 
 void StackableCurrency::OnEnable() {
     if (!changeVisualOnStart) return;

@@ -139,9 +139,9 @@ TEST_F(Buildings, StopThePlayerButLeaveTheMiddleOfTheBaseOpen) {
     SetLevel("Tent1", 1);
     const Vec3 tent = game->Building("Tent1")->gameObjectRef->Position();
     game->Run(8);
-    Teleport(tent + kRight * 4.f);
+    Teleport(tent + kForward * 4.f);
     EXPECT_FALSE(game->WalkTo(tent, 2));
-    EXPECT_NEAR(game->PlayerPosition().x, tent.x + 2.4f, 0.1f);
+    EXPECT_NEAR(game->PlayerPosition().z, tent.z + 2, 0.1f);
 
     const Vec3 stand = game->Building("RankArea")->gameObjectRef->Position();
     Teleport(stand - kForward * 2.f);
