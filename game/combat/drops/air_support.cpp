@@ -17,7 +17,8 @@ bool IsAirSupportDue(int levelIndex, int combatCount) {
     constexpr int kBattlesBetweenOffers = 3;
     if (levelIndex < kFirstLevel) return false;
     // The level that introduces it makes its first offer one battle early.
-    if (levelIndex == kFirstLevel && combatCount <= kBattlesBetweenOffers) return combatCount == kBattlesBetweenOffers - 1;
+    if (levelIndex == kFirstLevel && combatCount <= kBattlesBetweenOffers)
+        return combatCount == kBattlesBetweenOffers - 1;
     return combatCount % kBattlesBetweenOffers == 0;
 }
 

@@ -13,7 +13,7 @@ namespace fb {
 namespace {
 
 /// True when a bomb or the repair was finished.
-bool Service(AirportHqBuildingVo& airport, float seconds) {
+bool RunTimers(AirportHqBuildingVo& airport, float seconds) {
     if (airport.isPlaneDestroyed)
         airport.planeRemainingTimeToRepair -= seconds;
     else if (airport.bombCount < airport.GetCurrentLevelMaxBombClamped())
@@ -40,7 +40,7 @@ void AirportBuildingUpdaterCommand::OnInit() {
 void AirportBuildingUpdaterCommand::OnUpdate() {
     for (const auto& airport : _airportHqBuildingVo) {
         if (airport->buildingStatsVo->buildingLevel == 0 || airport->hasPlayerGrabbedPlane) continue;
-        if (Service(*airport, Time::Delta())) _modelSignals->OnHqBuildingUpdated.Dispatch(airport);
+        if (RunTimers(*airport, Time::Delta())) _modelSignals->OnHqBuildingUpdated.Dispatch(airport);
     }
 }
 

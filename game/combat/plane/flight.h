@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/time/routine.h"
 #include "game/combat/mounts/riding.h"
 #include "game/core/flow/base_updater_command.h"
 

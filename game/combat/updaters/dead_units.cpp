@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/time/clock.h"
+#include "game/combat/mounts/riding.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/runtime_level_data_model.h"
@@ -41,7 +42,7 @@ void ManageDeadUnitsUpdaterCommand::OnUnitDied(const std::shared_ptr<UnitVo>& un
 
     if (unit->markedAsInjured) return;
     if (unit->unitType == UnitType::MOUNT) {
-        // PENDING commandBinder->RunCommand<KillPlayerCurrentMountCommand>(unit);
+        commandBinder->RunCommand<KillPlayerCurrentMountCommand>(unit);
         return;
     }
 

@@ -3,10 +3,20 @@
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
 #include "framework/views/mediation_binder.h"
+#include "game/combat/drops/air_support.h"
+#include "game/combat/drops/drop_boxes.h"
+#include "game/combat/drops/drop_pods.h"
+#include "game/combat/drops/rewarded_offers.h"
+#include "game/combat/mounts/mount_building.h"
+#include "game/combat/mounts/riding.h"
+#include "game/combat/mounts/spawn_lines.h"
+#include "game/combat/nuke/nuke.h"
 #include "game/combat/orders/combat_status.h"
 #include "game/combat/orders/enemy_cluster_manager.h"
 #include "game/combat/orders/set_enemy_idle_state_command.h"
 #include "game/combat/orders/start_combat_command.h"
+#include "game/combat/plane/airport.h"
+#include "game/combat/plane/flight.h"
 #include "game/combat/projectiles/projectile_manager_mediator.h"
 #include "game/combat/projectiles/projectile_manager_view.h"
 #include "game/combat/rank/player_rank.h"
@@ -86,35 +96,34 @@ void LevelContext::MapCommands() {
 
     // Saving and mounts.
     on.Bind(level.SaveLevel).To<SaveGameCommand>();
-    // PENDING AttachPlayerCurrentMountCommand
-    // PENDING DetachPlayerCurrentMountCommand
-    // PENDING AttachMechMountToPlayerCommand
-    // PENDING DetachPlayerCurrentMountCommand
+    on.Bind(mount.AttachCurrentPlayerMount).To<AttachPlayerCurrentMountCommand>();
+    on.Bind(mount.DetachCurrentPlayerMount).To<DetachPlayerCurrentMountCommand>();
+    on.Bind(mount.OnPlayerInsideMechSpawnZone).To<AttachMechMountToPlayerCommand>();
+    on.Bind(mount.OnPlayerOutsideMechSpawnZone).To<DetachPlayerCurrentMountCommand>();
 
     // Combat, rank and buildings.
     on.Bind(gameplay.StartCombat).To<SaveGameCommand, StartCombatCommand>().InSequence();
     on.Bind(gameplay.OnNewBuildingUnlocked).To<PanToNewUnlockedBuilding>().InSequence();
     on.Bind(gameplay.OnNewBuildingUnlockedNoRankUp).To<PanToNewUnlockedBuildingNoRankUpCommand>().InSequence();
-    // PENDING ShowAirSupportRewardedScreenCommand, CombatStartedLog
-    on.Bind(gameplay.OnCombatStarted).To<CombatStartedCommand>();
+    // PENDING CombatStartedLog
+    on.Bind(gameplay.OnCombatStarted).To<CombatStartedCommand, ShowAirSupportRewardedScreenCommand>();
     on.Bind(gameplay.OnRankUpgraded)
         .To<UpgradeSoldierStackBasedOnPlayerRankCommand, UpdateRankAreaVisualsCommand,
             SyncStorageLevelWithPlayerRankCommand, UpdateExchangeBuildingVisibilityCommand, SetFlagRequiredRankCommand,
             CaptureFlagTutorialCommand>();
-    // PENDING MountKilledCommand, PlaneMountKilledCommand
-    on.Bind(mount.OnMountKilled).To<ParachutePlayerBackToBaseCommand>();
+    on.Bind(mount.OnMountKilled).To<MountKilledCommand, PlaneMountKilledCommand, ParachutePlayerBackToBaseCommand>();
     on.Bind(gameplay.PlayRankUpgradedAnimation).To<PlayRankUpgradeAnimationsCommand>();
     on.Bind(gameplay.OnPlayerDied).To<PlayerDiedCommand>();
     // PENDING PlayerReviveWithPowerCommand
     on.Bind(gameplay.OnCombatDone).To<CombatFinishedCommand, IdleStartCommand, SetEnemyIdleStateCommand>();
-    // PENDING EnableMountCommand, UpdatePlayerMountCommand
     on.Bind(model.OnHqBuildingLevelUpdated)
         .To<SyncPlayerRankWithRankAreaCommand, UpdateBuildingVisibilityCommand,
             UpdateBuildingVisualsForUnlockLevelCommand, UpgradeTankStackerCommand,
             ChangePlayerWeaponUsingAmmoBuildingCommand, SpawnLifeSaverUnitsCommand,
-            UpdateBuildingUpgradeSlotVisibilityCommand, OverrideNukeBuildingLevelCommand,
-            OverrideAirportBuildingLevelCommand, UpdateStatueBuildingAvailabilityCommand,
-            ShowAmmoUpgradeTutorialCommand, UpdateStackedUnitsSoldiersWeaponCommand>();
+            UpdateBuildingUpgradeSlotVisibilityCommand, EnableMountCommand, UpdatePlayerMountCommand,
+            OverrideNukeBuildingLevelCommand, OverrideAirportBuildingLevelCommand,
+            UpdateStatueBuildingAvailabilityCommand, ShowAmmoUpgradeTutorialCommand,
+            UpdateStackedUnitsSoldiersWeaponCommand>();
 
     // A level's start and end, and its spawners.
     // PENDING DebugOptionsModelRegisterCommand<DebugOptionsModel>
@@ -126,16 +135,15 @@ void LevelContext::MapCommands() {
     on.Bind(gameplay.OnSpawnerBuildingUnitSpawned)
         .To<AddUnitToCorrectStackCommand, MoveUnitToAmmoBuildingCommand, MoveUnitToCorrectStackPositionCommand>()
         .InSequence();
-    // PENDING ClearAnyMountIfPresentCommand, ClearUnnecessaryCommand
     on.Bind(level.LevelStart)
         .To<LevelStartCommand, IdleStartCommand, StartGameCommand, SetEnemyIdleStateCommand,
-            SetPlayerPositionOnHqCommand, UpdateAllHqBuildingCommand, ChangePlayerWeaponUsingAmmoBuildingCommand,
-            SetFlagRequiredRankCommand, TeleportStackedUnitsToCorrectPositionsCommand,
-            TeleportWoundedSoldiersToCorrectPositionCommand, SetLevelNameForChargeAreaCommand>()
+            ClearAnyMountIfPresentCommand, SetPlayerPositionOnHqCommand, UpdateAllHqBuildingCommand,
+            ChangePlayerWeaponUsingAmmoBuildingCommand, SetFlagRequiredRankCommand,
+            TeleportStackedUnitsToCorrectPositionsCommand, TeleportWoundedSoldiersToCorrectPositionCommand,
+            SetLevelNameForChargeAreaCommand, ClearUnnecessaryCommand>()
         .InSequence();
-    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleAirportPlaneInteractableCommand, DropBoxUpdaterCommand,
-    // MountSpawnerUpdaterCommand, MountBuildingUpdaterCommand, AirportBuildingUpdaterCommand,
-    // PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand, CurrencyChangeLogger, InteractionLogger
+    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleAirportPlaneInteractableCommand, CurrencyChangeLogger,
+    // InteractionLogger
     on.Bind(level.StartHandlers)
         .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleUpgradeSlotInteractableCommand,
             HandleDispenserInteractableCommand, HandleEnemyFlagInteractableCommand, HandleChargeAreaInteractableCommand,
@@ -144,16 +152,18 @@ void LevelContext::MapCommands() {
             HandleDropBoxInteractableCommand, HandleMagnetInteractableCommand, HandleMountPurchaseInteractableCommand,
             HandleExchangeInteractableCommand, HandleDropPodInteractableCommand>()
         .To<SpawnerBuildingsUpdaterCommand, ChargeAreaUpdaterCommand, MortarBuildingUpdaterCommand,
-            LifeSaverUpdaterCommand, ManageDeadUnitsUpdaterCommand, MoveAllUnitsToCorrectStackPositionCommand,
-            UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand, DropPodSpawnerUpdaterCommand,
-            DropPodLifeTimeUpdaterCommand, FriendlyHelicopterUpdaterCommand, StackedUnitsReAlignerUpdaterCommand,
+            LifeSaverUpdaterCommand, DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand,
+            MoveAllUnitsToCorrectStackPositionCommand, UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand,
+            MountSpawnerUpdaterCommand, DropPodSpawnerUpdaterCommand, DropPodLifeTimeUpdaterCommand,
+            MountBuildingUpdaterCommand, FriendlyHelicopterUpdaterCommand, AirportBuildingUpdaterCommand,
+            PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand, StackedUnitsReAlignerUpdaterCommand,
             UpdateRankAreaHintsUpdaterCommand>()
         .To<EnemyDeadNonCombatLogger>()
         .InParallel();
-    // PENDING DebugOptionsUnRegisterModelCommand<DebugOptionsModel>, DetachPlayerCurrentMountCommand, LevelSuccessLog
+    // PENDING DebugOptionsUnRegisterModelCommand<DebugOptionsModel>, LevelSuccessLog
     on.Bind(level.LevelSuccess)
-        .To<DisableAllManagersCommand, ClearUICommand, ClearRunTimeDataModelsCommand, ResetHqBuildingsCommand,
-            ResetHqBuildingsCustomOverrideCommand, LevelSuccessCommand>()
+        .To<DisableAllManagersCommand, ClearUICommand, DetachPlayerCurrentMountCommand, ClearRunTimeDataModelsCommand,
+            ResetHqBuildingsCommand, ResetHqBuildingsCustomOverrideCommand, LevelSuccessCommand>()
         .InSequence();
     // PENDING SectionCompleteLog
     on.Bind(level.OnSectionComplete).To<HideCaptureEnemyFlagHintCommand, SectionCompletedCommand>().InSequence();
@@ -170,14 +180,14 @@ void LevelContext::MapCommands() {
     // Ads, rewards and special items.
     // PENDING ShowRewardedCommand
     // PENDING SetBannerCommand
-    // PENDING RewardedRepairRearmPlaneCommand
-    // PENDING RewardedRearmNukeCommand
-    // PENDING RewardedDropPodCommand
-    // PENDING RewardedDropBoxCommand
-    // PENDING RewardedAirSupportCommand
-    // PENDING InstantFireNukeCommand
-    // PENDING TeleportPlayerToAirportCommand
-    // PENDING ClearDropPodCommand
+    on.Bind(gameplay.RewardedRepairRearmPlane).To<RewardedRepairRearmPlaneCommand>();
+    on.Bind(gameplay.RewardedRearmNuke).To<RewardedRearmNukeCommand>();
+    on.Bind(gameplay.RewardedDropPod).To<RewardedDropPodCommand>();
+    on.Bind(gameplay.RewardedDropBox).To<RewardedDropBoxCommand>();
+    on.Bind(gameplay.RewardedAirsupport).To<RewardedAirSupportCommand>();
+    on.Bind(gameplay.OnNukeUIReadyClick).To<InstantFireNukeCommand>();
+    on.Bind(gameplay.OnPlaneUIReadyClick).To<TeleportPlayerToAirportCommand>();
+    on.Bind(gameplay.OnRewardedDropPodComplete).To<ClearDropPodCommand>();
     on.Bind(gameplay.IndicateLocation).To<IndicateLocationCommand>();
     on.Bind(gameplay.DisableBuildingInteraction).To<DisableBuildingInteractionCommand>();
 
@@ -191,14 +201,14 @@ void LevelContext::MapCommands() {
 
     // Debug options and power-ups.
     on.Bind(debugger.OnSwitchLevelClick).To<DebugSwitchLevelCommand>();
-    // PENDING SpawnAirSupportCommand
-    // PENDING AttachMechMountToPlayerCommand
-    // PENDING DetachPlayerCurrentMountCommand
+    on.Bind(debugger.OnSpawnAirSupportClick).To<SpawnAirSupportCommand>();
+    on.Bind(debugger.OnAttachMechMountClick).To<AttachMechMountToPlayerCommand>();
+    on.Bind(debugger.OnClearAnyMountClick).To<DetachPlayerCurrentMountCommand>();
     // PENDING PowerCommand
     // PENDING ShieldCommand
     // PENDING StopPowerCommand
     // PENDING StopShieldCommand
-    // PENDING RewardedDropPodCommand
+    on.Bind(debugger.OnPodClick).To<RewardedDropPodCommand>();
     // PENDING MagnetStopCommand
     // PENDING HorseCommand
 }

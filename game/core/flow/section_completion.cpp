@@ -1,5 +1,6 @@
 #include "game/core/flow/section_completion.h"
 
+#include "game/combat/mounts/riding.h"
 #include "game/core/flow/hq_transfer.h"
 #include "game/core/flow/level_building.h"
 #include "game/core/flow/saving.h"
@@ -22,7 +23,7 @@ namespace fb {
 void SectionCompletedCommand::Execute() {
     _gameModel->Status().Block();
     const LevelVo& level = _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex());
-    // PENDING commandBinder->RunCommand<DetachPlayerCurrentMountCommand>();
+    commandBinder->RunCommand<DetachPlayerCurrentMountCommand>();
     _unitStackModel->Clear();
 
     if (_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex + 1 <
