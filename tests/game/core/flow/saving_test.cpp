@@ -1,0 +1,135 @@
+#include <fstream>
+
+#include "game/core/models/game_model.h"
+#include "game/core/models/player_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/runtime_unit_model.h"
+#include "game/core/records/runtime_level_data_vo.h"
+#include "game/core/signals/gameplay_signals.h"
+#include "game/core/signals/level_signals.h"
+#include "game/entities/units/player_soldier.h"
+#include "tests/support/game_test.h"
+
+namespace fb {
+namespace {
+
+constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
+
+class Saving : public GameTest {
+protected:
+    void Pause() {
+        game->GetEngine().SetPaused(true);
+        game->GetEngine().SetPaused(false);
+    }
+
+    /// Quits, and changes the save file while the game is not running.
+    void EditSave(const std::function<void(Data&)>& edit) {
+        game->Quit();
+        game.reset();
+        const auto file = dataFolder.path / "save.json";
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        Data save = Data::Parse(text.str(), "save.json");
+        edit(save);
+        std::ofstream(file) << save.ToJson();
+    }
+
+    int CopiesOfTheSave() const {
+        return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator(dataFolder.path)));
+    }
+};
+
+TEST_F(Saving, QuittingAndPausingSaveButOnlyWhileTheGameIsIdleAndNothingElse) {
+    Carry(kGrey, 3);
+    QuitAndBoot();
+    EXPECT_EQ(game->Carried(kGrey), 3);
+
+    Carry(kGrey, 1);
+    Pause();
+    Carry(kGrey, 10);
+    Boot();
+    EXPECT_EQ(game->Carried(kGrey), 4);
+
+    for (const GameStatus busy : {GameStatus::Blocked, GameStatus::ON_COMBAT}) {
+        Carry(kGrey, 10);
+        game->Get<IGameModel>().Status().Add(busy);
+        Pause();
+        QuitAndBoot();
+        EXPECT_EQ(game->Carried(kGrey), 4);
+    }
+}
+
+TEST_F(Saving, ARestoredLevelIsNotBuiltAgainAndItsPlayerIsWholeAndMortal) {
+    const std::string playerId = game->Player()->GetUnitVo()->id;
+    Units(PoolKey::Solider_Rifle_E).front()->gameObjectRef->Require<BaseUnitMono>()->TakeDamage(1000);
+    const size_t enemies = Units(PoolKey::Solider_Rifle_E).size();
+    game->Player()->TakeDamage(50);
+    game->Player()->Stats().isGod = true;
+
+    QuitAndBoot();
+    EXPECT_EQ(game->Player()->GetUnitVo()->id, playerId);
+    EXPECT_EQ(Units(PoolKey::Solider_Rifle_E).size(), enemies);
+    EXPECT_EQ(game->Progress().killedEnemyUnitCount, 1);
+    EXPECT_EQ(game->Player()->Stats().healthRatio(), 1);
+    EXPECT_FALSE(game->Player()->Stats().isGod);
+}
+
+TEST_F(Saving, ARunWithTheSameSeedNeverHandsOutARestoredId) {
+    QuitAndBoot();
+    std::set<std::string> ids;
+    for (int i = 0; i < 40; ++i) AddUnit(PoolKey::Solider_Rifle_F, {0, 0, 20});
+    for (const auto& unit : game->Get<IRuntimeUnitModel>().AllUnits()) EXPECT_TRUE(ids.insert(unit->id).second);
+    for (const auto& building : game->Get<IRuntimeHqModel>().AllHqBuildings())
+        EXPECT_TRUE(ids.insert(building->id).second);
+}
+
+TEST_F(Saving, ABuildingWithoutAStoredOffsetStandsWhereItsPlacementSays) {
+    const Vec3 place = game->Building("Tent2")->cachedPosition;
+    EditSave([](Data& save) {
+        ASSERT_TRUE(save["defaultHqBuildingsOffsetFromOrigin"].Erase("Tent2"));
+        save["currentLevelHasSavedProgress"] = false;
+    });
+    Boot();
+    EXPECT_EQ(game->Building("Tent2")->gameObjectRef->Position(), place);
+}
+
+TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
+    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
+        {"the base is no list", [](Data& save) { save["runtime_hq_model"] = 7; }},
+        {"there is no player", [](Data& save) { save["runtime_unit_model"] = Data::List(); }},
+    };
+    const size_t units = game->Get<IRuntimeUnitModel>().AllUnits().size();
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        EditSave(edit);
+        const int filesBefore = CopiesOfTheSave();
+        Boot();
+        EXPECT_FALSE(TakeErrors().empty());
+        EXPECT_GT(CopiesOfTheSave(), filesBefore);
+        EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
+        EXPECT_EQ(World::FindComponents<BaseUnitMono>().size(), units);
+
+        KillAllEnemies();
+        EXPECT_EQ(game->Progress().killedEnemyUnitCount, game->Progress().enemyUnitCount);
+        QuitAndBoot();
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+}
+
+TEST_F(Saving, ARecoveryEndsTheUpdatersOfTheFailedStart) {
+    // The last step of a level's start throws, once: all updaters run by then.
+    game->Get<GameplaySignals>().OnRankUpgraded.AddListener(&owner, [this, hasThrown = false]() mutable {
+        if (game->Get<IPlayerModel>().loadLevelIndex() == 1 && !std::exchange(hasThrown, true))
+            throw std::runtime_error("jammed");
+    });
+    game->Get<IGameModel>().Status().Block();
+    game->Get<LevelSignals>().LevelSuccess.Dispatch();
+    game->AwaitLevel();
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"jammed"});
+
+    KillAllEnemies();
+    EXPECT_EQ(game->Progress().killedEnemyUnitCount, game->Progress().enemyUnitCount);
+}
+
+}  // namespace
+}  // namespace fb
