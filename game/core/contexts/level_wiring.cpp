@@ -46,6 +46,7 @@
 #include "game/economy/handlers/drop_handlers.h"
 #include "game/economy/handlers/enemy_flag_handler.h"
 #include "game/economy/handlers/pickup_handlers.h"
+#include "game/economy/handlers/special_weapon_handlers.h"
 #include "game/economy/handlers/transfer_handlers.h"
 #include "game/economy/handlers/upgrade_slot_handler.h"
 #include "game/economy/rules/level_dressing.h"
@@ -142,15 +143,16 @@ void LevelContext::MapCommands() {
             TeleportStackedUnitsToCorrectPositionsCommand, TeleportWoundedSoldiersToCorrectPositionCommand,
             SetLevelNameForChargeAreaCommand, ClearUnnecessaryCommand>()
         .InSequence();
-    // PENDING HandleNukeTriggerAreaInteractableCommand, HandleAirportPlaneInteractableCommand, CurrencyChangeLogger,
-    // InteractionLogger
+    // PENDING CurrencyChangeLogger, InteractionLogger
     on.Bind(level.StartHandlers)
-        .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleUpgradeSlotInteractableCommand,
-            HandleDispenserInteractableCommand, HandleEnemyFlagInteractableCommand, HandleChargeAreaInteractableCommand,
+        .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleNukeTriggerAreaInteractableCommand,
+            HandleUpgradeSlotInteractableCommand, HandleDispenserInteractableCommand,
+            HandleEnemyFlagInteractableCommand, HandleChargeAreaInteractableCommand,
             HandleAmmoProducerInteractableCommand, HandleStorageBoxWithdrawInteractableCommand,
             HandleStorageBoxDepositInteractableCommand, HandleMedicTentGetSoldiersInteractableCommand,
             HandleDropBoxInteractableCommand, HandleMagnetInteractableCommand, HandleMountPurchaseInteractableCommand,
-            HandleExchangeInteractableCommand, HandleDropPodInteractableCommand>()
+            HandleAirportPlaneInteractableCommand, HandleExchangeInteractableCommand,
+            HandleDropPodInteractableCommand>()
         .To<SpawnerBuildingsUpdaterCommand, ChargeAreaUpdaterCommand, MortarBuildingUpdaterCommand,
             LifeSaverUpdaterCommand, DropBoxUpdaterCommand, ManageDeadUnitsUpdaterCommand,
             MoveAllUnitsToCorrectStackPositionCommand, UpdateRankAreaVisualsCommand, CurrencySaverUpdaterCommand,
