@@ -1,11 +1,14 @@
 #include "services/hooks/commands.h"
 
 #include "framework/commands/command_binder.h"
+#include "game/core/records/level_vo.h"
+#include "services/power_ups/magnet_commands.h"
+#include "services/power_ups/power_up_commands.h"
 
 namespace fb {
 
 void EditionCommands::PlaceMagnet(IMVCCommandBinder& commands, const LevelVo& level) {
-    (void)commands, (void)level;  // PENDING commands.RunCommand<GenerateMagnetDataFromConfig>(level);
+    commands.RunCommand<GenerateMagnetDataFromConfig>(level);
 }
 
 void EditionCommands::LogLevelStart(IMVCCommandBinder& commands) {
@@ -13,7 +16,7 @@ void EditionCommands::LogLevelStart(IMVCCommandBinder& commands) {
 }
 
 void EditionCommands::StopPower(IMVCCommandBinder& commands) {
-    (void)commands;  // PENDING commands.RunCommand<StopPowerCommand>();
+    commands.RunCommand<StopPowerCommand>();
 }
 
 }  // namespace fb

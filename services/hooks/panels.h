@@ -7,7 +7,7 @@
 namespace fb {
 
 class SceneObject;
-struct UnitVo;
+class UnitVo;
 
 /// The game's way to the edition's panels: the hub `QelUIManager`, the `StartPanel` and the plane shop.
 struct EditionPanels {

@@ -55,6 +55,7 @@ void PlayerDiedCommand::Revive() {
     player->Revive();
     _gameplaySignals->OnPlayerRevived.Dispatch(player->GetUnitVo());
     commandBinder->RunCommand<SetPlayerPositionOnHqCommand>();
+    OnRevived();
 }
 
 void ParachutePlayerBackToBaseCommand::Execute() {

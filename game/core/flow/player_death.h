@@ -22,18 +22,19 @@ struct LevelSignals;
 /// Scatters the tags that the dead player carried, and stands him up at the base a little later.
 class PlayerDiedCommand : public MVCCommand<> {
 protected:
-    Payload<std::shared_ptr<UnitVo>> _playerUnitVo{this};
-    Inject<GameplaySignals> _gameplaySignals{this};
-
-    void DropCarriedTags();
-    void Revive();
+    /// He stands at the base again.
+    virtual void OnRevived() {}
 
 private:
+    Payload<std::shared_ptr<UnitVo>> _playerUnitVo{this};
+    Inject<GameplaySignals> _gameplaySignals{this};
     Inject<IPlayerModel> _playerModel{this};
     Inject<LevelSignals> _levelSignals{this};
     ContextView _context{this};
 
     void Execute() override;
+    void DropCarriedTags();
+    void Revive();
 };
 
 /// Lets a player whose plane was shot down glide home, out of harm's way and out of his own control.

@@ -1,0 +1,44 @@
+#include "services/panels/revive_panel.h"
+
+#include "engine/time/clock.h"
+#include "engine/ui/button.h"
+#include "game/core/signals/gameplay_signals.h"
+#include "services/hooks/debug_options.h"
+#include "services/hooks/ads_manager.h"
+
+namespace fb {
+
+void RevivePanel::OnStart() {
+    rvBtn->onClick.Add(this, &RevivePanel::ReviveForAd);
+    cancelBtn->onClick.Add(this, &RevivePanel::GiveUp);
+}
+
+void RevivePanel::Show(std::shared_ptr<UnitVo> player) {
+    unitVo = std::move(player);
+    Time::SetScale(0);
+    Object()->SetActive(true);
+    ZERodUvuvero::instance->showOriginAds(ZERodUvuvero::kPanelPlace);
+}
+
+void RevivePanel::Hide() {
+    Time::SetScale(1);
+    Object()->SetActive(false);
+    ZERodUvuvero::hideOriginAds(ZERodUvuvero::kPanelPlace);
+}
+
+void RevivePanel::ReviveForAd() {
+    ZERodUvuvero::showRewarded(ZERodUvuvero::revive, this, [this](bool isRewarded, bool) {
+        if (!isRewarded) return;
+        DebugOptions::_gameplaySignals->OnPlayerRevivedWithPower.Dispatch(unitVo);
+        Hide();
+    });
+}
+
+void RevivePanel::GiveUp() {
+    Hide();
+    DebugOptions::_gameplaySignals->OnPlayerDied.Dispatch(unitVo);
+}
+
+void RevivePanel::ListFields(Fields& fields) { fields("rvBtn", rvBtn)("cancelBtn", cancelBtn); }
+
+}  // namespace fb
