@@ -8,13 +8,25 @@
 #include "services/ads/native_ads.h"
 #include "services/audio/audio_mrg.h"
 #include "services/clock/game_time_controller.h"
+#include "services/envelope/hongbao_widgets.h"
+#include "services/envelope/hongbao_windows.h"
 #include "services/hooks/ad_btn_refresh.h"
 #include "services/hooks/ads_manager.h"
 #include "services/hooks/debug_options.h"
 #include "services/hooks/rewards.h"
+#include "services/panels/panel_base.h"
+#include "services/panels/qel_ui_manager.h"
+#include "services/panels/revive_panel.h"
+#include "services/panels/start_panel.h"
+#include "services/panels/tag_reward_panels.h"
+#include "services/power_ups/game_tip.h"
+#include "services/power_ups/magnet_building_mono.h"
+#include "services/power_ups/mount_buttons.h"
+#include "services/power_ups/timed_buttons.h"
 #include "services/sdk/local_page.h"
 #include "services/sdk/porting_sdk.h"
 #include "services/sdk/sdk_settings.h"
+#include "services/shop/plane_upgrade_panel.h"
 
 namespace fb {
 
@@ -29,6 +41,8 @@ void ResetEdition() {
     GameTimeController::ResetStatics();
     AudioMrg::ResetStatics();
     DebugOptions::ResetStatics();
+    PlaneUpgradeButton::hasClick = false;
+    HongbaoStarter::ResetStatics();
     Ky::CoreManager::getGameConfigCallFun = nullptr;
 
     SdkSettings::Current() = SdkSettings::Load(Application::SettingsFile());
@@ -39,6 +53,12 @@ void AddEditionTypes(ComponentTypes& types) {
     types.Add<CommonChannelSetting, OppoChannelSetting, Channel4399Setting, VivoEmailAddressText, MoreGameBtn>();
     types.Add<ExitView, ExitDetector, VadoDoraDebugButton, LocalPage>();
     types.Add<GameTimeController, AudioMrg, ButtonSound>();
+    types.Add<PowerUpBar, PowerBtn, ShieldBtn, HorseBtn, PodBtn, MagnetBtn, MagnetBuildingMono, GameTip>();
+    types.Add<QelUIManager, StartPanel, RevivePanel, CoinRewardPanel, OppoRewardPanel, PanelBase>();
+    types.Add<PlaneUpgradePanel, PlaneUpgradeButton, PlaneUpgradeProgressList>();
+
+    using namespace HongbaoStarter;
+    types.Add<HongbaoUIs, HongbaoWin, TixianWin, HongbaoFloatTips, ButtonTixian, FingerClick, Test>();
 }
 
 }  // namespace fb

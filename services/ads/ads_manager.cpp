@@ -1,4 +1,5 @@
 #include "services/hooks/ads_manager.h"
+#include "services/envelope/hongbao_ctrl.h"
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
@@ -105,8 +106,7 @@ Routine ZERodUvuvero::GetADIcon() {
 }
 
 void ZERodUvuvero::CheckHongbao(bool isGot) {
-    if (!IsOpposdChannel()) return;
-    (void)isGot;  // PENDING hand isGot to the red envelope's controller
+    if (IsOpposdChannel()) HongbaoStarter::HongbaoCtrl::CheckShowHongbao(isGot);
 }
 
 int ZERodUvuvero::LevelIndex() { return Preferences::GetInt(kLevelIndexKey, 1); }

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "services/ads/native_ads.h"
+#include "services/envelope/hongbao_windows.h"
 #include "services/hooks/ads_manager.h"
 #include "services/sdk/porting_sdk.h"
 
@@ -46,7 +47,9 @@ void ExitDetector::OnUpdate() {
 }
 
 void ExitDetector::OnBackKey() {
-    // PENDING return while the red envelope's window or the cash-out window is showing
+    using namespace HongbaoStarter;
+    if (HongbaoUIs::inst()->isShowing<HongbaoWin>() || HongbaoUIs::inst()->isShowing<TixianWin>()) return;
+
     Preferences::Save();
     if (Ky::PayManager::IsSupportExit())
         Ky::PayManager::OpenExitGame();

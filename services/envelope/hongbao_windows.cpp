@@ -1,7 +1,7 @@
 #include "services/envelope/hongbao_windows.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/templates.h"

@@ -15,8 +15,6 @@ void EditionCommands::LogLevelStart(IMVCCommandBinder& commands) {
     (void)commands;  // PENDING commands.RunCommand<LevelStartLog>();
 }
 
-void EditionCommands::StopPower(IMVCCommandBinder& commands) {
-    commands.RunCommand<StopPowerCommand>();
-}
+void EditionCommands::StopPower(IMVCCommandBinder& commands) { commands.RunCommand<StopPowerCommand>(); }
 
 }  // namespace fb

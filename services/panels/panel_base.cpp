@@ -24,6 +24,8 @@ void PanelBase::SetShowing(bool isShown) {
 
 void PanelBase::ListFields(Fields& fields) { fields("canvasGroup", canvasGroup)("showOriginAds", showOriginAds); }
 
-void PanelBase::ListMethods(Methods& methods) { methods("Show", this, &PanelBase::Show)("Hide", this, &PanelBase::Hide); }
+void PanelBase::ListMethods(Methods& methods) {
+    methods("Show", this, &PanelBase::Show)("Hide", this, &PanelBase::Hide);
+}
 
 }  // namespace fb

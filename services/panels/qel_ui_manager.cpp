@@ -13,7 +13,8 @@ void QelUIManager::OpenCoinRewardPanel(bool isYellow) {
 
     // The question to the ads manager comes last, because a yes is reported.
     if (canOpenCoinRewardCDTime && !coinRewardPanel->isShowing && ZERodUvuvero::LevelIndex() >= kFirstLevelIndex &&
-        !StartPanel::instance->IsShowing() && ZERodUvuvero::isRewardedAvailableImmediately_event(ZERodUvuvero::coin_reward))
+        !StartPanel::instance->IsShowing() &&
+        ZERodUvuvero::isRewardedAvailableImmediately_event(ZERodUvuvero::coin_reward))
         coinRewardPanel->Show(isYellow);
 }
 

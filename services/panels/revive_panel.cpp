@@ -3,8 +3,8 @@
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "game/core/signals/gameplay_signals.h"
-#include "services/hooks/debug_options.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
 
 namespace fb {
 

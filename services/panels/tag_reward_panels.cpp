@@ -8,8 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/core/models/player_model.h"
 #include "services/ads/delayed_calls.h"
-#include "services/hooks/debug_options.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
 #include "services/panels/qel_ui_manager.h"
 
 namespace fb {

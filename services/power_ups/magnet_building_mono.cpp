@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/core/models/runtime_building_model.h"
-#include "services/hooks/debug_options.h"
 #include "services/hooks/ad_btn_refresh.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
 
 namespace fb {
 
@@ -23,7 +23,8 @@ void MagnetBuildingMono::OnUnitVoSet(const std::shared_ptr<BaseGameEntityVo>& vo
 
 void MagnetBuildingMono::OnUpdate() {
     constexpr float kDegreesPerFrame = 0.5f;
-    citieTransform->SetLocalRotation(glm::normalize(citieTransform->LocalRotation() * AngleAxis(kDegreesPerFrame, kUp)));
+    citieTransform->SetLocalRotation(
+        glm::normalize(citieTransform->LocalRotation() * AngleAxis(kDegreesPerFrame, kUp)));
 }
 
 void MagnetBuildingMono::Remove() {

@@ -6,8 +6,8 @@
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/mount_signals.h"
 #include "game/entities/mounts/base_mount.h"
-#include "services/hooks/debug_options.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
 #include "services/power_ups/power_up_commands.h"
 
 namespace fb {

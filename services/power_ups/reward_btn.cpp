@@ -3,9 +3,9 @@
 #include "engine/ui/button.h"
 #include "game/core/flow/level_success.h"
 #include "game/core/signals/level_signals.h"
-#include "services/hooks/debug_options.h"
 #include "services/hooks/ad_btn_refresh.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
 #include "services/power_ups/game_tip.h"
 #include "services/power_ups/pulse.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/ui/image.h"
 #include "game/core/flow/level_success.h"
-#include "services/hooks/debug_options.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/debug_options.h"
 #include "services/power_ups/power_up_commands.h"
 #include "services/power_ups/pulse.h"
 

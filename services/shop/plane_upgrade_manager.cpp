@@ -38,7 +38,8 @@ bool PlaneUpgradeManager::UpgradeCostEnough() {
 
 bool PlaneUpgradeManager::Upgrade(PlaneUpgradeType type) {
     if (IsAtTop(type) || !UpgradeCostEnough()) return false;
-    DebugOptions::playerModel->PlayerCurrency()->SpendCurrency(CurrencyType::DOG_TAG_YELLOW, GetCost(), CurrencySource::CHEAT);
+    DebugOptions::playerModel->PlayerCurrency()->SpendCurrency(CurrencyType::DOG_TAG_YELLOW, GetCost(),
+                                                               CurrencySource::CHEAT);
     SetLevel(type, Level(type) + 1);
     return true;
 }

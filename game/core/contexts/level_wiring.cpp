@@ -67,6 +67,8 @@
 #include "game/presentation/managers/player_view.h"
 #include "game/presentation/managers/unit_manager.h"
 #include "game/presentation/sound/sound_manager.h"
+#include "services/power_ups/magnet_commands.h"
+#include "services/power_ups/power_up_commands.h"
 
 namespace fb {
 
@@ -115,7 +117,7 @@ void LevelContext::MapCommands() {
     on.Bind(mount.OnMountKilled).To<MountKilledCommand, PlaneMountKilledCommand, ParachutePlayerBackToBaseCommand>();
     on.Bind(gameplay.PlayRankUpgradedAnimation).To<PlayRankUpgradeAnimationsCommand>();
     on.Bind(gameplay.OnPlayerDied).To<PlayerDiedCommand>();
-    // PENDING PlayerReviveWithPowerCommand
+    on.Bind(gameplay.OnPlayerRevivedWithPower).To<PlayerReviveWithPowerCommand>();
     on.Bind(gameplay.OnCombatDone).To<CombatFinishedCommand, IdleStartCommand, SetEnemyIdleStateCommand>();
     on.Bind(model.OnHqBuildingLevelUpdated)
         .To<SyncPlayerRankWithRankAreaCommand, UpdateBuildingVisibilityCommand,
@@ -206,13 +208,13 @@ void LevelContext::MapCommands() {
     on.Bind(debugger.OnSpawnAirSupportClick).To<SpawnAirSupportCommand>();
     on.Bind(debugger.OnAttachMechMountClick).To<AttachMechMountToPlayerCommand>();
     on.Bind(debugger.OnClearAnyMountClick).To<DetachPlayerCurrentMountCommand>();
-    // PENDING PowerCommand
-    // PENDING ShieldCommand
-    // PENDING StopPowerCommand
-    // PENDING StopShieldCommand
+    on.Bind(debugger.OnPowerClick).To<PowerCommand>();
+    on.Bind(debugger.OnShieldStart).To<ShieldCommand>();
+    on.Bind(debugger.OnPowerStop).To<StopPowerCommand>();
+    on.Bind(debugger.OnShieldStop).To<StopShieldCommand>();
     on.Bind(debugger.OnPodClick).To<RewardedDropPodCommand>();
-    // PENDING MagnetStopCommand
-    // PENDING HorseCommand
+    on.Bind(debugger.OnMagnetStop).To<MagnetStopCommand>();
+    on.Bind(debugger.OnHorseStart).To<HorseCommand>();
 }
 
 }  // namespace fb
