@@ -73,8 +73,8 @@ ViewStage::ViewStage(Engine& engine, const std::string& asset, const Staging& st
     for (Graphic* graphic : original->GetAllInChildren<Graphic>(Inactive::Include)) {
         _isOnCanvas |= !dynamic_cast<WorldGraphic*>(graphic);
     }
-    _isOnCanvas |= original->Get<RectTransform>() != nullptr;
     _isOnCanvas &= !original->GetInChildren<Renderer>(Inactive::Include);
+    _isOnCanvas |= original->Get<RectTransform>() != nullptr;
 
     _root = Templates::Build("Stage", Data::Parse(kStage, "the stage"))->Instantiate();
     _turntable = _root->Find("Turntable");

@@ -8,11 +8,6 @@
 #include "services/hooks/pages.h"
 
 namespace fb {
-namespace {
-
-constexpr std::string_view kNativeAdPlace = "load_msg";
-
-}  // namespace
 
 void SettingsScreensView::Init(bool isSoundOn, bool isHapticOn) {
     ShowSwitch(soundButton, isSoundOn);
@@ -29,9 +24,9 @@ void SettingsScreensView::OnSettingsClick(bool isOpen) {
     settingsPanel->SetActive(isOpen);
     settingsButton->Object()->SetActive(!isOpen);
     if (!isOpen)
-        ZERodUvuvero::hideOriginAds(kNativeAdPlace);
+        ZERodUvuvero::hideOriginAds(ZERodUvuvero::kPanelPlace);
     else if (ZERodUvuvero::instance)
-        ZERodUvuvero::instance->showOriginAds(kNativeAdPlace);
+        ZERodUvuvero::instance->showOriginAds(ZERodUvuvero::kPanelPlace);
 }
 
 void SettingsScreensView::VaroClick() { EditionPages::OpenPublisherPage("home"); }
@@ -70,7 +65,7 @@ void SettingsScreensView::OnDisable() {
     MVCScreenView::OnDisable();
     _clicks.clear();
     // The ad is not part of the screen, and would outlast it.
-    if (settingsPanel->IsActive()) ZERodUvuvero::hideOriginAds(kNativeAdPlace);
+    if (settingsPanel->IsActive()) ZERodUvuvero::hideOriginAds(ZERodUvuvero::kPanelPlace);
 }
 
 void SettingsScreensView::ShowSwitch(Button* button, bool isOn) const {
