@@ -17,7 +17,7 @@ LocalPage* LocalPage::Open(std::string_view name) {
 void LocalPage::SetTitle(std::string_view title) { _title->text = title; }
 
 void LocalPage::AddText(std::string_view text) {
-    if (!_body->text.empty()) _body->text += '\n';
+    if (!_body->text.empty() && !text.empty()) _body->text += '\n';
     _body->text += text;
 }
 
