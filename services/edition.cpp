@@ -6,8 +6,13 @@
 #include "services/ads/exit_view.h"
 #include "services/ads/main_scene_ad.h"
 #include "services/ads/native_ads.h"
+#include "services/ads/studio_ads.h"
 #include "services/audio/audio_mrg.h"
+#include "services/behaviours/authoring_aids.h"
+#include "services/behaviours/ui_animations.h"
 #include "services/clock/game_time_controller.h"
+#include "services/debug/debug_options_model.h"
+#include "services/debug/performance_tool.h"
 #include "services/envelope/hongbao_widgets.h"
 #include "services/envelope/hongbao_windows.h"
 #include "services/hooks/ad_btn_refresh.h"
@@ -26,6 +31,7 @@
 #include "services/sdk/local_page.h"
 #include "services/sdk/porting_sdk.h"
 #include "services/sdk/sdk_settings.h"
+#include "services/sdk/studio_sdk.h"
 #include "services/shop/plane_upgrade_panel.h"
 
 namespace fb {
@@ -43,6 +49,9 @@ void ResetEdition() {
     DebugOptions::ResetStatics();
     PlaneUpgradeButton::hasClick = false;
     HongbaoStarter::ResetStatics();
+    DebugOptionsModel::makeFriendlySoldiersOverPowered = false;
+    AdManager::ResetStatics();
+    Norvik::Reset();
     Ky::CoreManager::getGameConfigCallFun = nullptr;
 
     SdkSettings::Current() = SdkSettings::Load(Application::SettingsFile());
@@ -53,6 +62,8 @@ void AddEditionTypes(ComponentTypes& types) {
     types.Add<CommonChannelSetting, OppoChannelSetting, Channel4399Setting, VivoEmailAddressText, MoreGameBtn>();
     types.Add<ExitView, ExitDetector, VadoDoraDebugButton, LocalPage>();
     types.Add<GameTimeController, AudioMrg, ButtonSound>();
+    types.Add<DebugPanel, PerformanceToolManager, PerformanceOverlay, Rotate2D, UISpritesAnimation>();
+    types.Add<NewConfigInit, TestConfig, SectionHolder, SectionStart, DropPoint>();
     types.Add<PowerUpBar, PowerBtn, ShieldBtn, HorseBtn, PodBtn, MagnetBtn, MagnetBuildingMono, GameTip>();
     types.Add<QelUIManager, StartPanel, RevivePanel, CoinRewardPanel, OppoRewardPanel, PanelBase>();
     types.Add<PlaneUpgradePanel, PlaneUpgradeButton, PlaneUpgradeProgressList>();

@@ -71,7 +71,9 @@ void RenderSystem::DrawWorld(const RenderView& view, const Atmosphere& atmospher
     list.view = view;
     list.inView = Frustum(view.ViewProjection());
     list.meshes.Begin(view, lighting);
+    list.meshes.isInstancing = instancesMeshes;
     list.flats.Clear();
+    list.flats.isJoining = joinsFlatShapes;
     for (const Renderer* renderer : _renderers) renderer->Draw(list);
 
     const Bounds& ground = lighting.GroundInView();

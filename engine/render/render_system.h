@@ -37,6 +37,9 @@ public:
 
     /// Off, frames are only drawn by `Capture`: for runs that want a few pictures and no waiting.
     bool drawsEveryFrame = true;
+    /// Off, each copy of a mesh, and each marking, picture or particle, gets a draw call of its own: for comparing.
+    bool instancesMeshes = true;
+    bool joinsFlatShapes = true;
     /// For what is only seen.
     RandomStream random;
 

@@ -37,12 +37,14 @@ void ShowRewardedCommand::Execute() {
         signals->OnRewardedShown.Dispatch();
     };
     if (!Norvik::AdManager::Instance().IsRewardedAdAvailable()) return answer(false);
-    AdManager::DisplayRewarded(source, answer, [signals, source] { signals->OnRewardedResult.Dispatch(source, false); });
+    AdManager::DisplayRewarded(source, answer,
+                               [signals, source] { signals->OnRewardedResult.Dispatch(source, false); });
 }
 
 void RateUsCommand::Execute() {
     constexpr int kFewestPleasedStars = 3;
-    if (*_star >= kFewestPleasedStars) LocalPage::Open("StorePage")->AddText(SdkSettings::Current().addresses.storePage);
+    if (*_star >= kFewestPleasedStars)
+        LocalPage::Open("StorePage")->AddText(SdkSettings::Current().addresses.storePage);
     Data parameters;
     parameters["rate_amount"] = *_star;
     Norvik::Analytics::LogEvent("rate", std::move(parameters));

@@ -55,7 +55,7 @@ public:
     Editions<CD_Ranks> ranks;
     Editions<CD_HqUnlockConfig> unlockConfig;
     Editions<CD_Prefabs> prefabs;
-    Editions<CD_FootSoldierMeshMap> footSoldierMeshMap;
+    Editions<FootSoldierMeshMap> footSoldierMeshMap;
 };
 
 /// Reads an entity data asset when it starts, so that whatever is wrong with it shows in the log.

@@ -6,7 +6,8 @@
 namespace fb {
 
 void Rotate2D::OnUpdate() {
-    Object()->SetLocalRotation(glm::normalize(Object()->LocalRotation() * glm::angleAxis(glm::radians(speed), kForward)));
+    Object()->SetLocalRotation(
+        glm::normalize(Object()->LocalRotation() * glm::angleAxis(glm::radians(speed), kForward)));
 }
 
 void UISpritesAnimation::OnStart() { _image = Object()->Require<Image>(); }

@@ -24,8 +24,9 @@ void DebugOptionsModel::ClearAnyMount() { _debuggerSignals->OnClearAnyMountClick
 
 void DebugOptionsModel::SnapFinger() {
     auto victims = _runtimeUnitModel->AllUnits();
-    std::erase_if(victims,
-                  [](const auto& unit) { return unit->team == 0 || !unit->isCombatUnit || unit->unitStatsVo->isDead(); });
+    std::erase_if(victims, [](const auto& unit) {
+        return unit->team == 0 || !unit->isCombatUnit || unit->unitStatsVo->isDead();
+    });
     victims.resize(victims.size() / 2);
     for (const auto& victim : victims)
         if (auto* unit = victim->gameObjectRef ? victim->gameObjectRef->Get<BaseUnitMono>() : nullptr)

@@ -2,6 +2,7 @@
 
 #include "framework/commands/command_binder.h"
 #include "game/core/records/level_vo.h"
+#include "services/analytics/progress_logs.h"
 #include "services/power_ups/magnet_commands.h"
 #include "services/power_ups/power_up_commands.h"
 
@@ -11,9 +12,7 @@ void EditionCommands::PlaceMagnet(IMVCCommandBinder& commands, const LevelVo& le
     commands.RunCommand<GenerateMagnetDataFromConfig>(level);
 }
 
-void EditionCommands::LogLevelStart(IMVCCommandBinder& commands) {
-    (void)commands;  // PENDING commands.RunCommand<LevelStartLog>();
-}
+void EditionCommands::LogLevelStart(IMVCCommandBinder& commands) { commands.RunCommand<LevelStartLog>(); }
 
 void EditionCommands::StopPower(IMVCCommandBinder& commands) { commands.RunCommand<StopPowerCommand>(); }
 

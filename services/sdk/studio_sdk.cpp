@@ -139,8 +139,9 @@ void AdManager::HideBanner() {
 }
 
 void AdManager::ShowMediationDebugger() const {
-    LocalPage::Open("Mediation")->AddText(fmt::format("mediation service: {}\nrewarded ad ready: {}",
-                                                      mediation ? "present" : "none", IsRewardedAdAvailable()));
+    LocalPage::Open("Mediation")
+        ->AddText(fmt::format("mediation service: {}\nrewarded ad ready: {}", mediation ? "present" : "none",
+                              IsRewardedAdAvailable()));
 }
 
 void Reset() {

@@ -131,7 +131,7 @@ void FlatBatch::Draw(const RenderView& view, const Lighting& lighting) {
     int first = 0, count = 0;
     for (auto run = _runs.begin(); run != _runs.end(); ++run) {
         count += run->count;
-        if (std::next(run) != _runs.end() && std::next(run)->texture == run->texture) continue;
+        if (isJoining && std::next(run) != _runs.end() && std::next(run)->texture == run->texture) continue;
         (run->texture ? _pictureProgram : _markingProgram).Use();
         if (run->texture) run->texture->Bind();
         _array.Draw(first, count);

@@ -33,6 +33,9 @@ public:
 
     static Vec4 Premultiplied(Vec4 color) { return {Vec3(color) * color.a, color.a}; }
 
+    /// Off, runs are not joined into one call.
+    bool isJoining = true;
+
 private:
     /// Triangles that stay together. Markings have no texture.
     struct Run {

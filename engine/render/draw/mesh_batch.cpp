@@ -118,7 +118,9 @@ void MeshBatch::Draw(Queue& queue, const Frustum& frustum) {
     std::size_t first = 0;
     for (const auto& [surface, copies] : queue.groups) {
         if (surface->Cells().empty()) {
-            Select(*surface, first).DrawIndexed(0, surface->GetGeometry().indices.size(), copies.size());
+            const std::size_t perCall = isInstancing ? copies.size() : 1;
+            for (std::size_t i = 0; i < copies.size(); i += perCall)
+                Select(*surface, first + i).DrawIndexed(0, surface->GetGeometry().indices.size(), perCall);
         } else {
             for (std::size_t i = 0; i < copies.size(); ++i) DrawCells(*surface, first + i, frustum);
         }

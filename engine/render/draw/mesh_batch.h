@@ -32,6 +32,9 @@ public:
     void DrawOpaque();
     void DrawTransparent();
 
+    /// Off, each copy is drawn by itself.
+    bool isInstancing = true;
+
 private:
     struct Instance {
         std::array<Vec4, 3> matrixRows;

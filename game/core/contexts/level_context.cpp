@@ -23,7 +23,9 @@
 #include "game/core/signals/projectile_signals.h"
 #include "game/core/signals/tutorial_signals.h"
 #include "game/core/signals/ui_signals.h"
+#include "services/debug/debug_options_model.h"
 #include "services/hooks/debug_options.h"
+#include "services/sdk/studio_sdk.h"
 
 namespace fb {
 
@@ -68,7 +70,7 @@ void LevelContext::MapModels() {
     injectionBinder->BindCrossContextSingletonSafely<IBuildingUnlockHistoryModel, BuildingUnlockHistoryModel>();
     injectionBinder->BindCrossContextSingletonSafely<IAnalyticsModel, AnalyticsModel>();
     injectionBinder->BindCrossContextSingletonSafely<ITutorialModel, TutorialModel>();
-    // PENDING injectionBinder->BindCrossContextSingletonSafely<DebugOptionsModel>();
+    injectionBinder->BindCrossContextSingletonSafely<DebugOptionsModel>();
 }
 
 void LevelContext::LendToDebugOptions() {
@@ -85,8 +87,8 @@ void LevelContext::Launch() {
     MVCContext::Launch();
     GetComponent<LevelSignals>()->InitializeCurrentLevel.Dispatch();
     GetComponent<AdSignals>()->SetBanner.Dispatch(true);
-    // PENDING _consentScreen = Norvik::AdManager::OnConsentScreenVisibilityChanged.Connect(this,
-    // &LevelContext::AdManagerOnOnConsentScreenVisibilityChanged);
+    _consentScreen = Norvik::AdManager::OnConsentScreenVisibilityChanged.Connect(
+        this, &LevelContext::AdManagerOnOnConsentScreenVisibilityChanged);
 }
 
 void LevelContext::OnRemove() {

@@ -67,6 +67,10 @@
 #include "game/presentation/managers/player_view.h"
 #include "game/presentation/managers/unit_manager.h"
 #include "game/presentation/sound/sound_manager.h"
+#include "services/ads/studio_ads.h"
+#include "services/analytics/loggers.h"
+#include "services/analytics/progress_logs.h"
+#include "services/debug/debug_options_model.h"
 #include "services/power_ups/magnet_commands.h"
 #include "services/power_ups/power_up_commands.h"
 
@@ -91,9 +95,9 @@ void LevelContext::MapCommands() {
     GameplaySignals& gameplay = *GetComponent<GameplaySignals>();
     ModelSignals& model = *GetComponent<ModelSignals>();
     TutorialSignals& tutorial = *GetComponent<TutorialSignals>();
-    [[maybe_unused]] AdSignals& ads = *GetComponent<AdSignals>();
+    AdSignals& ads = *GetComponent<AdSignals>();
     GameSignals& game = *GetComponent<GameSignals>();
-    [[maybe_unused]] UISignals& ui = *GetComponent<UISignals>();
+    UISignals& ui = *GetComponent<UISignals>();
     DebuggerSignals& debugger = *GetComponent<DebuggerSignals>();
     IMVCCommandBinder& on = *commandBinder;
 
@@ -108,8 +112,7 @@ void LevelContext::MapCommands() {
     on.Bind(gameplay.StartCombat).To<SaveGameCommand, StartCombatCommand>().InSequence();
     on.Bind(gameplay.OnNewBuildingUnlocked).To<PanToNewUnlockedBuilding>().InSequence();
     on.Bind(gameplay.OnNewBuildingUnlockedNoRankUp).To<PanToNewUnlockedBuildingNoRankUpCommand>().InSequence();
-    // PENDING CombatStartedLog
-    on.Bind(gameplay.OnCombatStarted).To<CombatStartedCommand, ShowAirSupportRewardedScreenCommand>();
+    on.Bind(gameplay.OnCombatStarted).To<CombatStartedCommand, ShowAirSupportRewardedScreenCommand, CombatStartedLog>();
     on.Bind(gameplay.OnRankUpgraded)
         .To<UpgradeSoldierStackBasedOnPlayerRankCommand, UpdateRankAreaVisualsCommand,
             SyncStorageLevelWithPlayerRankCommand, UpdateExchangeBuildingVisibilityCommand, SetFlagRequiredRankCommand,
@@ -129,9 +132,9 @@ void LevelContext::MapCommands() {
             UpdateStackedUnitsSoldiersWeaponCommand>();
 
     // A level's start and end, and its spawners.
-    // PENDING DebugOptionsModelRegisterCommand<DebugOptionsModel>
     on.Bind(level.InitializeCurrentLevel)
-        .To<SetCurrentLevelToLoadLevelCommand, UnloadLevelSceneCommand, LoadLevelSceneCommand, InitializeLevelCommand,
+        .To<DebugOptionsModelRegisterCommand<DebugOptionsModel>, SetCurrentLevelToLoadLevelCommand,
+            UnloadLevelSceneCommand, LoadLevelSceneCommand, InitializeLevelCommand,
             ApplyGroundProgressRectangleColorToAllBuildingsCommand>()
         .InSequence();
     on.Bind(gameplay.SpawnerBuildingSpawn).To<SpawnUnitFromSpawnerBuildingCommand>();
@@ -145,7 +148,6 @@ void LevelContext::MapCommands() {
             TeleportStackedUnitsToCorrectPositionsCommand, TeleportWoundedSoldiersToCorrectPositionCommand,
             SetLevelNameForChargeAreaCommand, ClearUnnecessaryCommand>()
         .InSequence();
-    // PENDING CurrencyChangeLogger, InteractionLogger
     on.Bind(level.StartHandlers)
         .To<HandleDogTagInteractableCommand, HandleHealInteractableCommand, HandleNukeTriggerAreaInteractableCommand,
             HandleUpgradeSlotInteractableCommand, HandleDispenserInteractableCommand,
@@ -162,17 +164,17 @@ void LevelContext::MapCommands() {
             MountBuildingUpdaterCommand, FriendlyHelicopterUpdaterCommand, AirportBuildingUpdaterCommand,
             PlaneMountRtbUpdaterCommand, MechSpawnerUpdaterCommand, StackedUnitsReAlignerUpdaterCommand,
             UpdateRankAreaHintsUpdaterCommand>()
-        .To<EnemyDeadNonCombatLogger>()
+        .To<CurrencyChangeLogger, InteractionLogger, EnemyDeadNonCombatLogger>()
         .InParallel();
-    // PENDING DebugOptionsUnRegisterModelCommand<DebugOptionsModel>, LevelSuccessLog
     on.Bind(level.LevelSuccess)
-        .To<DisableAllManagersCommand, ClearUICommand, DetachPlayerCurrentMountCommand, ClearRunTimeDataModelsCommand,
-            ResetHqBuildingsCommand, ResetHqBuildingsCustomOverrideCommand, LevelSuccessCommand>()
+        .To<DisableAllManagersCommand, ClearUICommand, DebugOptionsUnRegisterModelCommand<DebugOptionsModel>,
+            DetachPlayerCurrentMountCommand, ClearRunTimeDataModelsCommand, ResetHqBuildingsCommand,
+            ResetHqBuildingsCustomOverrideCommand, LevelSuccessLog, LevelSuccessCommand>()
         .InSequence();
-    // PENDING SectionCompleteLog
-    on.Bind(level.OnSectionComplete).To<HideCaptureEnemyFlagHintCommand, SectionCompletedCommand>().InSequence();
-    // PENDING SectionStartLog
-    on.Bind(gameplay.OnAllEnemyUnitsAreDead).To<ShowCaptureEnemyFlagHintCommand, SaveGameCommand>();
+    on.Bind(level.OnSectionComplete)
+        .To<SectionCompleteLog, HideCaptureEnemyFlagHintCommand, SectionCompletedCommand>()
+        .InSequence();
+    on.Bind(gameplay.OnAllEnemyUnitsAreDead).To<SectionStartLog, ShowCaptureEnemyFlagHintCommand, SaveGameCommand>();
 
     // The tutorial.
     on.Bind(tutorial.ShowFirstTentTutorial).To<ShowFirstTentTutorialCommand>();
@@ -182,8 +184,8 @@ void LevelContext::MapCommands() {
     on.Bind(tutorial.ShowRankAreaTutorial).To<ShowRankUpgradeAreaOnGameEndTutorialCommand>();
 
     // Ads, rewards and special items.
-    // PENDING ShowRewardedCommand
-    // PENDING SetBannerCommand
+    on.Bind(ads.ShowRewarded).To<ShowRewardedCommand>();
+    on.Bind(ads.SetBanner).To<SetBannerCommand>();
     on.Bind(gameplay.RewardedRepairRearmPlane).To<RewardedRepairRearmPlaneCommand>();
     on.Bind(gameplay.RewardedRearmNuke).To<RewardedRearmNukeCommand>();
     on.Bind(gameplay.RewardedDropPod).To<RewardedDropPodCommand>();
@@ -196,12 +198,12 @@ void LevelContext::MapCommands() {
     on.Bind(gameplay.DisableBuildingInteraction).To<DisableBuildingInteractionCommand>();
 
     // Reports and the application.
-    // PENDING CombatStatisticsLog
-    // PENDING MountPurchaseLog
+    on.Bind(gameplay.OnCombatFinishStatistics).To<CombatStatisticsLog>();
+    on.Bind(mount.OnMountPurchased).To<MountPurchaseLog>();
     on.Bind(model.OnGameStatusChanged).To<SetFriendlyLayerCollisionCommand>();
     on.Bind(game.OnApplicationExit).To<SaveGameCommand>();
     on.Bind(game.OnApplicationPause).To<SaveGameCommand>();
-    // PENDING RateUsCommand
+    on.Bind(ui.RateUs).To<RateUsCommand>();
 
     // Debug options and power-ups.
     on.Bind(debugger.OnSwitchLevelClick).To<DebugSwitchLevelCommand>();

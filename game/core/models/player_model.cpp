@@ -87,7 +87,9 @@ std::optional<std::string> PlayerModel::LastAppVersion() const {
     return SaveStore::Load(kAppVersionKey, std::optional<std::string>());
 }
 
-void PlayerModel::SetLastAppVersion(const std::string& version) { SaveStore::Save(kAppVersionKey, version); }
+void PlayerModel::SetLastAppVersion(const std::optional<std::string>& version) {
+    SaveStore::Save(kAppVersionKey, version);
+}
 
 bool PlayerModel::HasSavedProgress() const { return SaveStore::KeyExists(kCurrencyKey); }
 

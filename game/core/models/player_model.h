@@ -37,7 +37,7 @@ public:
     virtual bool HapticEnabled() const = 0;
     virtual void SetHapticEnabled(bool isEnabled) = 0;
     virtual std::optional<std::string> LastAppVersion() const = 0;
-    virtual void SetLastAppVersion(const std::string& version) = 0;
+    virtual void SetLastAppVersion(const std::optional<std::string>& version) = 0;
 
     /// The mech's health when the player last got off it; 0 or less means none. Not saved.
     virtual int lastMountHealth() const = 0;
@@ -63,7 +63,7 @@ public:
     bool HapticEnabled() const override;
     void SetHapticEnabled(bool isEnabled) override;
     std::optional<std::string> LastAppVersion() const override;
-    void SetLastAppVersion(const std::string& version) override;
+    void SetLastAppVersion(const std::optional<std::string>& version) override;
     int lastMountHealth() const override { return _lastMountHealth; }
     void SetLastMountHealth(int health) override { _lastMountHealth = health; }
 
