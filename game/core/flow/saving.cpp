@@ -4,6 +4,7 @@
 #include "game/core/models/game_model.h"
 #include "game/core/models/history_models.h"
 #include "game/core/models/player_model.h"
+#include "game/core/models/record_lists.h"
 #include "game/core/models/runtime_building_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_level_data_model.h"
@@ -38,11 +39,10 @@ void LoadGameCommand::Execute() {
     _runtimeLevelDataModel->Load();
     _analyticsModel->Load();
 
-    if (const auto player = _runtimeUnitModel->GetPlayer()) {
-        UnitStatsVo& stats = *player->unitStatsVo;
-        stats.SetHealth(stats.maxHealth);
-        stats.isGod = false;  // He may have been saved under the parachute.
-    }
+    // A level cannot start without its player: a save that lacks him goes to the recovery.
+    UnitStatsVo& stats = *Required(_runtimeUnitModel->GetPlayer())->unitStatsVo;
+    stats.SetHealth(stats.maxHealth);
+    stats.isGod = false;  // He may have been saved under the parachute.
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
 }
 

@@ -71,11 +71,11 @@ void Bot::AnswerPanels() {
         const char* decline;
     };
     static constexpr Answer kAnswers[] = {
-        {"ad", "/AdPlaceholder/Panel/Finish", "/AdPlaceholder/Panel/Finish"},
+        {"ad", "/Choice/Finish", "/Choice/Finish"},
         {"start", "/StartButton", "/StartButton"},
-        {"revive", "/RevivePanel/Panel/Revive", "/RevivePanel/Panel/Cancel"},
-        {"coins", "/CoinRewardPanel/Panel/Get", "/CoinRewardPanel/Panel/Thanks"},
-        {"gift", "/OppoRewardPanel/", "/OppoRewardPanel/"},
+        {"revive", "/Revive/Panel/Take", "/Revive/Panel/Decline"},
+        {"coins", "/CoinReward/Panel/Take", "/CoinReward/Panel/Decline"},
+        {"gift", "/OppoReward/", "/OppoReward/"},
         {"air-support", "/AirSupportRequest", nullptr},
     };
     for (const Answer& answer : kAnswers) {

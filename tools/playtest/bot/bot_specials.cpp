@@ -100,14 +100,15 @@ bool Bot::TapOffers() {
         float everySeconds;
     };
     static constexpr Offer kOffers[] = {
-        {"/PowerBtn", 120}, {"/ShieldBtn", 120}, {"/HorseBtn", 240}, {"/PodBtn", 120}, {"/DropBox", 150},
+        {"/Buttons/Power", 120}, {"/Buttons/Shield", 120}, {"/Buttons/Horse", 240},
+        {"/Buttons/Pod", 120},   {"/DropBox", 150},
     };
-    if (_habits.spendsCarelessly && GameSession::FindControl("/PlaneUpgradeButton") && MayTry("shop", 45)) {
-        _game.Tap("/PlaneUpgradeButton");
+    if (_habits.spendsCarelessly && GameSession::FindControl("/Buttons/Shop") && MayTry("shop", 45)) {
+        _game.Tap("/Buttons/Shop");
         Wait(0.5f);
         Note("shop");
-        _game.Tap("/PlaneUpgradePanel/Panel/Damage");
-        _game.Tap("/PlaneUpgradePanel/Panel/Close");
+        _game.Tap("/PlaneShop/Panel/Damage");
+        _game.Tap("/PlaneShop/Panel/Close");
         return true;
     }
     if (!_habits.takesRewards || !MayTry("offers", 5)) return false;

@@ -44,7 +44,7 @@ protected:
     void DieAndDeclineTheOffer() {
         game->Player()->TakeDamage(100'000);
         game->Run(0.5f);
-        ASSERT_TRUE(game->Tap("/RevivePanel/Panel/Cancel"));
+        ASSERT_TRUE(game->Tap("/Revive/Panel/Decline"));
     }
 };
 
