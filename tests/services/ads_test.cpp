@@ -150,6 +150,21 @@ TEST_F(Ads, TheBannerAndTheTimedInterstitialComeByThemselves) {
     EXPECT_NEAR(Time::RealNow() - first, 5, 0.05f);
 }
 
+TEST_F(Ads, OppoOffersTagsInsteadAndGivesANewcomerAMinute) {
+    const auto secondsUntilOffer = [this] {
+        const float start = Time::RealNow();
+        EXPECT_TRUE(game->RunUntil([] { return MainSceneAd::instance->oppoRewardPanel->IsOpen(); }, 80));
+        return Time::RealNow() - start;
+    };
+    Start(R"({"channel": "oppo"})");
+    EXPECT_NEAR(secondsUntilOffer(), 70, 2);
+    game->Run(1);
+    Shot("ad_oppo_offer");
+    EXPECT_EQ(log.Count("插屏pause"), 0);
+    QuitAndBoot();
+    EXPECT_NEAR(secondsUntilOffer(), 10, 2);
+}
+
 TEST_F(Ads, AnUnusableIconSwitchIsAskedForFourTimesAndLeavesTheIconsOn) {
     Start(R"({"remote": {"vlogo": 2}})");
     int settled = 0;

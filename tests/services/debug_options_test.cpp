@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/render/render_system.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "services/debug/debug_options_model.h"
@@ -79,6 +80,21 @@ TEST_F(Debugging, ClearingTheSaveLeavesOtherFilesAndNothingOfTheGame) {
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path))
         left.push_back(entry.path().filename());
     EXPECT_EQ(left, std::vector<std::string>{"letter.txt"});
+}
+
+TEST_F(Debugging, WithoutBatchingTheSamePictureTakesMoreDrawCalls) {
+    options.window.mode = WindowMode::Offscreen;
+    Boot();
+    const auto drawCalls = [] {
+        RenderSystem::Capture();
+        return RenderSystem::LastFrameStats().drawCalls;
+    };
+    const int batched = drawCalls();
+    DebugOptionsModel::SetUseRenderBatcher(false);
+    const int withoutInstancing = drawCalls();
+    DebugOptionsModel::SetDynamicBatching(false);
+    EXPECT_LT(batched, withoutInstancing);
+    EXPECT_LT(withoutInstancing, drawCalls());
 }
 
 TEST_F(Debugging, AnEmulatedUpdateForgetsTheVersion) {
