@@ -75,7 +75,9 @@ TEST_F(PaintingTest, LinesBreakBetweenChineseCharactersAndWordsButNotBeforePunct
 }
 
 TEST_F(PaintingTest, TheKitLoadsAndNoIconIsEmptyOrCutOff) {
-    for (const std::string& path : Assets::List("Ui")) Templates::Load(path);
+    // The HUD's pieces hold components of the game, and load with its screens.
+    for (const std::string& path : Assets::List("Ui"))
+        if (!path.starts_with("Ui/Hud/")) Templates::Load(path);
     for (const std::string& path : Assets::List("Icons")) {
         const Bitmap bitmap = Sprite(path).Load().Rasterise();
         int inside = 0, onBorder = 0;
