@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/core/models/player_model.h"
+#include "game/core/models/unit_stack_model.h"
+#include "game/core/records/hq_building_vos.h"
+#include "game/core/signals/gameplay_signals.h"
+#include "game/economy/stacks/stackable_currency.h"
+#include "game/entities/units/player_soldier.h"
+#include "tests/support/game_test.h"
+
+namespace fb {
+
+inline constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
+inline constexpr CurrencyType kYellow = CurrencyType::DOG_TAG_YELLOW;
+
+/// The real game, with the questions that tests of the base ask of it.
+class EconomyTest : public GameTest {
+protected:
+    using enum InteractableType;
+
+    Vec3 Pad(std::string_view building) const { return Area(building, UPGRADE_AREA); }
+    SceneObject* ObjectOf(std::string_view building) const { return game->Building(building)->gameObjectRef; }
+    int Holds(std::string_view building, CurrencyType type = kGrey) const {
+        return game->Building(building)->currencyVo->GetCurrency(type);
+    }
+    template <class Record>
+    Record& RecordOf(std::string_view building) const {
+        return dynamic_cast<Record&>(*game->Building(building));
+    }
+
+    /// Open ground in the middle of the base.
+    Vec3 Yard() const { return ObjectOf("RankArea")->Position() + Vec3{0, 0, 6}; }
+    void StandAt(Vec3 point, float seconds) {
+        Teleport(point);
+        game->Run(seconds);
+    }
+    /// Also waits for the promotion and its pans.
+    void SetRank(int rank) {
+        SetLevel("RankArea", rank);
+        game->Run(7);
+    }
+
+    std::vector<std::shared_ptr<UnitVo>> Stacked(std::string_view stack = "SoldierStack") const {
+        const auto* units = game->Get<IUnitStackModel>().GetAllUnitsIn(game->Building(stack)->id);
+        return units ? *units : std::vector<std::shared_ptr<UnitVo>>();
+    }
+
+    /// The tags of that type that show on or below an object.
+    static std::vector<StackableCurrency*> Pile(const SceneObject* holder, CurrencyType type) {
+        auto tags = holder->GetAllInChildren<StackableCurrency>();
+        std::erase_if(tags, [type](const auto* tag) { return tag->currencyType != type; });
+        return tags;
+    }
+    void ExpectPilesMatchPurses() const {
+        for (const CurrencyType type : {kGrey, kYellow}) {
+            EXPECT_EQ(std::ssize(Pile(game->Player()->Object(), type)), game->Carried(type)) << EnumName(type);
+            EXPECT_EQ(std::ssize(Pile(ObjectOf("Dispenser"), type)), Holds("Dispenser", type)) << EnumName(type);
+        }
+    }
+
+    void LayTags(CurrencyType type, int count, Vec3 point) {
+        for (int i = 0; i < count; ++i)
+            game->Get<GameplaySignals>().SpawnUnitCurrency.Dispatch({point, kNoRotation, PoolKey::DogTag, type});
+    }
+};
+
+}  // namespace fb
