@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "services/clock/date_time.h"
+#include "engine/time/date_time.h"
 
 namespace fb {
 

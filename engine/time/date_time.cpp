@@ -1,4 +1,4 @@
-#include "services/clock/date_time.h"
+#include "engine/time/date_time.h"
 
 #include <algorithm>
 #include <array>
