@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/scene/scene_object.h"
+#include "game/combat/mounts/riding.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/mount_signals.h"
@@ -16,7 +17,7 @@ HorseBtn::HorseBtn() : RewardBtn(ZERodUvuvero::horse) {}
 
 void HorseBtn::OnStart() {
     HorseCommand::OnPowerExecute.Add(this, &HorseBtn::StartReward);
-    // PENDING KillPlayerCurrentMountCommand::OnHorseStop.Add(this, &HorseBtn::StopReward);
+    KillPlayerCurrentMountCommand::OnHorseStop.Add(this, &HorseBtn::StopReward);
     RewardBtn::OnStart();
 }
 

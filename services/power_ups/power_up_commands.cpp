@@ -1,6 +1,7 @@
 #include "services/power_ups/power_up_commands.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/combat/mounts/riding.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/entities/units/foot_solider.h"
 #include "game/entities/units/player_soldier.h"
@@ -12,10 +13,9 @@ namespace {
 
 /// Null while the level has no player.
 PlayerSoldier* FindPlayer(const IRuntimeUnitModel& units) {
-    const auto player = units.GetPlayer();
-    if (!player || !player->gameObjectRef) return nullptr;
-    DebugOptions::_playerSoldier = player->gameObjectRef->Get<PlayerSoldier>();
-    return DebugOptions::_playerSoldier;
+    PlayerSoldier* player = FindPlayerSoldier(units);
+    if (player) DebugOptions::_playerSoldier = player;
+    return player;
 }
 
 void SetArmyPowerEffect(const IRuntimeUnitModel& units, bool isShown) {

@@ -45,6 +45,9 @@ void PlayerSoldier::OnGetFromPool() {
 void PlayerSoldier::OnReturnFromPool() {
     if (currentMount) currentMount->DetachCurrentDriver();
     FootSolider::OnReturnFromPool();
+    // The rewards end with the level, but by then their commands no longer find him.
+    SetPowerEffect(false);
+    SetShieldEffect(false);
     Aura()->Object()->SetActive(false);
 }
 
