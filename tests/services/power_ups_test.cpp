@@ -61,10 +61,12 @@ protected:
         const Connection shots = game->Player()->SpawnProjectile.Connect(
             &owner, [&](const ProjectileSpawnArgsVo& shot) { damage = shot.damage; });
         const auto enemy = AddUnit(PoolKey::Solider_Rifle_E, game->PlayerPosition() + Vec3{0, 0, 3});
+        auto* target = enemy->gameObjectRef->Require<BaseUnitMono>();
         enemy->canBeTargeted = true;
+        game->Player()->AddUnitToVicinity(target);
         game->Player()->aiFeatures.aiFlags |= AIFlags::CAN_AIM;
         EXPECT_TRUE(game->RunUntil([&] { return damage > 0; }, 5));
-        enemy->gameObjectRef->Require<BaseUnitMono>()->TakeDamage(enemy->unitStatsVo->maxHealth);
+        target->TakeDamage(enemy->unitStatsVo->maxHealth);
         return damage;
     }
     int Health() const { return game->Player()->Stats().currentHealth(); }
@@ -187,8 +189,8 @@ TEST_F(PowerUps, ASecondMagnetGetsItsFullTime) {
 
 TEST_F(PowerUps, TheEndOfALevelEndsEveryReward) {
     SwitchToLevel(3);
-    for (const char* name : {"Power", "Shield", "Horse"}) Take(name);
     TakeMagnet();
+    for (const char* name : {"Power", "Shield", "Horse"}) Take(name);
     ASSERT_TRUE(PowerBtn::isRewarding && ShieldBtn::isRewarding && HorseReward::isRewarding && MagnetBtn::isRewarding);
     game->Run(20);
     Shot("rewards-running");
