@@ -1,5 +1,5 @@
-#include "engine/ui/image.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "game/core/models/config_models.h"
 #include "game/core/models/runtime_building_model.h"
 #include "game/core/records/combat_vos.h"
@@ -91,8 +91,8 @@ TEST_F(PowerUps, PowerGivesHalfAsMuchAgainWithAurasForNinetySeconds) {
     Teleport(game->PlayerPosition() + Vec3{0, 0, 10});
     const float speed = PlayerSpeed();
     const int damage = PlayerShotDamage();
-    const auto* soldier =
-        AddUnit(PoolKey::Solider_Rifle_F, game->PlayerPosition() + Vec3{-2, 0, 0})->gameObjectRef->Require<FootSolider>();
+    const auto* soldier = AddUnit(PoolKey::Solider_Rifle_F, game->PlayerPosition() + Vec3{-2, 0, 0})
+                              ->gameObjectRef->Require<FootSolider>();
 
     Take("Power");
     EXPECT_TRUE(game->Player()->playerPowerEffect->IsActive());
@@ -140,7 +140,8 @@ TEST_F(PowerUps, TheShieldStopsAllDamageForTheRemoteTime) {
 }
 
 TEST_F(PowerUps, AButtonWaitsForItsAdAndASkippedAdGrantsNothing) {
-    BootWithSettings(R"({"channel": "huawei", "remote": {"jg": 999, "vlogo": 1}, "places": {"mission_mfzs": {"ready": false}}})");
+    BootWithSettings(
+        R"({"channel": "huawei", "remote": {"jg": 999, "vlogo": 1}, "places": {"mission_mfzs": {"ready": false}}})");
     EXPECT_EQ(Offered(), "Power ");
     Shot("buttons-with-ads");
 
@@ -241,6 +242,7 @@ TEST_F(PowerUps, ThePodDropsOnceALevelEvenAcrossARestart) {
     Take("Pod");
     EXPECT_TRUE(game->RunUntil([&] { return !Props(BuildingType::DROP_POD).empty(); }, 5));
     game->Run(8);
+    EXPECT_TRUE(Props(BuildingType::DROP_POD).at(0)->gameObjectRef);
     EXPECT_EQ(Offered(), "Power Horse Shield Shop ");
 
     QuitAndBoot();
