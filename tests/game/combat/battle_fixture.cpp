@@ -7,7 +7,6 @@
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/combat/orders/set_enemy_idle_state_command.h"
-#include "game/economy/updaters/unit_stacking.h"
 #include "game/entities/units/base_unit_mono.h"
 
 namespace fb {
@@ -18,8 +17,7 @@ BattleTest::Squad BattleTest::Recruit(PoolKey key, int count, WeaponType weapon)
         const auto unit = squad.emplace_back(AddUnit(key, game->PlayerPosition()));
         if (weapon != WeaponType::NONE) unit->weaponType = weapon;
         game->Get<ModelSignals>().OnUnitUpdated.Dispatch(unit);
-        RunCommand<AddUnitToStackCommand>(unit);
-        RunCommand<MoveUnitToStackPositionCommand>(unit);
+        Gameplay().OnSpawnerBuildingUnitSpawned.Dispatch(unit);
     }
     RunCommand<TeleportStackedUnitsToCorrectPositionsCommand>();
     return squad;

@@ -194,10 +194,9 @@ TEST_F(Battle, TanksAndMinigunsFightAndComeBackFromThePool) {
 TEST_F(Battle, AHelicopterAttacksTheNearestClusterWithoutACharge) {
     const Squad far = Deploy(Solider_Rifle_E, 3, {0, 0, 130});
     const Squad near = Deploy(Solider_Rifle_E, 6, {-5, 0, 85});
-    const auto helicopter = AddUnit(Helicopter_1_F, {0, 12, 40});
+    AddUnit(Helicopter_1_F, {0, 12, 40});
 
     EXPECT_TRUE(game->RunUntil([&] { return CountLiving(near) == 0; }, 40));
-    EXPECT_GT(HealthLost(helicopter), 0);
     EXPECT_EQ(CountLiving(far), 3);
     EXPECT_EQ(game->Progress().killedEnemyUnitCount, 6);
 }

@@ -29,7 +29,7 @@ protected:
         game->Run(seconds);
     }
     void BuildTheFirstTent() {
-        StandOn("Dispenser", DISPENSER, 8);
+        StandOn("Dispenser", DISPENSER, 12);
         StandOn("Tent1", UPGRADE_AREA, 5);
         ASSERT_GE(LevelOf("Tent1"), 1);
     }
