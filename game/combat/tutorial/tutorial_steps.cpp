@@ -12,6 +12,7 @@
 #include "game/core/signals/mount_signals.h"
 #include "game/entities/animation/flag_pole.h"
 #include "game/entities/buildings/airport_hq_building_mono.h"
+#include "game/entities/interaction/interactables.h"
 #include "game/entities/units/unit_ref.h"
 
 namespace fb {
@@ -23,6 +24,12 @@ constexpr float kNearTheFlag = 6;
 
 bool HoldsTags(const CurrencyVo& purse) {
     return purse.GetCurrency(CurrencyType::DOG_TAG_GREY) > 0 || purse.GetCurrency(CurrencyType::DOG_TAG_YELLOW) > 0;
+}
+
+/// The pad lies in front of the lot, and a newcomer will stand exactly where the arrow points.
+SceneObject* PadOf(const HqBuildingVo& building) {
+    const auto* pad = building.gameObjectRef->GetInChildren<UpgradeSlotInteractable>();
+    return pad ? pad->Object() : building.gameObjectRef.Get();
 }
 
 }  // namespace
@@ -83,7 +90,7 @@ Routine ShowFirstTentTutorialCommand::TutorialRoutine() {
     while (HoldsTags(*startingDispenser) && !playerModel->PlayerCurrency()->IsCapacityFull()) co_await NextFrame{};
 
     gameplaySignals->DisableBuildingInteraction.Dispatch(firstTent->id, false);
-    ShowArrow(firstTent->gameObjectRef, "搭建你的第一个兵营");
+    ShowArrow(PadOf(*firstTent), "搭建你的第一个兵营");
     while (firstTent->buildingStatsVo->buildingLevel == 0) co_await NextFrame{};
 
     ClearArrow();

@@ -48,10 +48,10 @@ TEST_F(Tutorial, LeadsFromTheDispenserToTheFirstTentAndDoesNotRepeat) {
 
     StandOn("Dispenser", DISPENSER, 5);
     EXPECT_EQ(arrow.message, "搭建你的第一个兵营");
-    EXPECT_EQ(arrow.to, game->Building("Tent1")->gameObjectRef);
     Shot("tutorial_tent");
 
-    StandOn("Tent1", UPGRADE_AREA, 4);
+    ASSERT_TRUE(game->WalkTo(arrow.to->Position()));
+    game->Run(4);
     EXPECT_EQ(LevelOf("Tent1"), 1);
     EXPECT_TRUE(arrow.clear);
 
