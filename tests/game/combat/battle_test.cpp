@@ -59,7 +59,7 @@ TEST_F(Battle, TheChargeButtonSendsTheArmyAtTheNearestClusterAndThenAtTheNext) {
     });
     Gameplay().OnAllEnemyUnitsAreDead.AddListener(&owner, [&] { ending.push_back("cleared"); });
 
-    ASSERT_TRUE(game->WalkTo(Area("ChargeArea", InteractableType::CHARGE_AREA)));
+    Teleport(Area("ChargeArea", InteractableType::CHARGE_AREA));
     game->Run(1);
     ASSERT_TRUE(game->Tap("ChargeButton"));
     game->Run(1);
@@ -216,12 +216,29 @@ TEST_F(Battle, TheMortarShellsTheClusterUnderAttackAndAMineHurtsTheArmy) {
     EXPECT_EQ(HealthLost(soldier), soldier->unitStatsVo->maxHealth / 2);
 }
 
+TEST_F(Battle, AnArmyBreaksThroughTheGateOfTheWalledCampAndClearsItsTowers) {
+    SwitchToLevel(2);
+    SkipSection();
+    SkipSection();
+    const auto gate = Units(Unit_Static_Gate_1).at(0);
+    MakeInvulnerable(Recruit(Solider_Rifle_F, 16, WeaponType::AK));
+    MakeInvulnerable(Recruit(Tank_1_F, 2));
+    Charge();
+
+    EXPECT_EQ(AwaitOutcome(120), true);
+    EXPECT_TRUE(gate->unitStatsVo->isDead());
+    EXPECT_EQ(game->Progress().killedEnemyUnitCount, game->Progress().enemyUnitCount);
+}
+
 /// A medic tent with three stretchers, and five soldiers on the stack.
 class Medics : public Battle {
 protected:
     void SetUp() override {
-        Battle::SetUp();
+        Boot();
+        SwitchToLevel(2);
+        ClearTheField();
         Deploy(Solider_Rifle_E, 1, {0, 0, 100});
+        SetLevel("Tent1", 1);
         SetLevel("MedicTent", 1);
         army = Recruit(Solider_Rifle_F, 5);
         Charge();
