@@ -1,12 +1,12 @@
 #include "tests/game/combat/battle_fixture.h"
 
+#include "game/combat/orders/set_enemy_idle_state_command.h"
 #include "game/core/enums/teams.h"
 #include "game/core/flow/unit_placement.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/runtime_level_data_vo.h"
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/model_signals.h"
-#include "game/combat/orders/set_enemy_idle_state_command.h"
 #include "game/entities/units/base_unit_mono.h"
 
 namespace fb {
@@ -71,7 +71,8 @@ int BattleTest::HealthLost(const std::shared_ptr<UnitVo>& unit) {
 }
 
 int BattleTest::CountLiving(const Squad& squad) {
-    return static_cast<int>(std::ranges::count_if(squad, [](const auto& unit) { return !unit->unitStatsVo->isDead(); }));
+    return static_cast<int>(
+        std::ranges::count_if(squad, [](const auto& unit) { return !unit->unitStatsVo->isDead(); }));
 }
 
 void BattleTest::Kill(const Squad& squad) {

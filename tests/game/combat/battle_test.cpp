@@ -131,7 +131,9 @@ TEST_F(Battle, TheOutlineWrapsTheLivingClustersAndGoesWithTheLast) {
     const Squad right = Deploy(Solider_Rifle_E, 3, {8, 0, 80});
     Recruit(Solider_Rifle_F, 2);
     const auto* marks = game->Level()->GetContextView()->GetInChildren<UnitCluster>();
-    const auto reach = [&] { return std::ranges::minmax(marks->lineRenderer->positions, {}, [](Vec3 p) { return p.x; }); };
+    const auto reach = [&] {
+        return std::ranges::minmax(marks->lineRenderer->positions, {}, [](Vec3 p) { return p.x; });
+    };
 
     ASSERT_EQ(Clusters().size(), 2u);
     EXPECT_NEAR(reach().min.x, -14, 0.01f);
@@ -172,7 +174,8 @@ TEST_F(Battle, StackedSoldiersReturnToTheirPlacesAndGetTheNewWeapon) {
 
 TEST_F(Battle, TanksAndMinigunsFightAndComeBackFromThePool) {
     const Squad keeper = Deploy(Solider_Rifle_E, 1, {0, 0, 300});
-    for (const auto& [enemyKey, weapon] : {std::pair{Tank_1_E, WeaponType::TANK_CANNON}, {Minigun_E, WeaponType::MINIGUN}}) {
+    for (const auto& [enemyKey, weapon] :
+         {std::pair{Tank_1_E, WeaponType::TANK_CANNON}, {Minigun_E, WeaponType::MINIGUN}}) {
         std::set<const SceneObject*> used;
         for (bool isReused = false; !isReused;) {
             const auto enemy = Deploy(enemyKey, 1, {-10, 0, 75})[0];

@@ -32,7 +32,9 @@ protected:
         shot.target = target ? target->gameObjectRef->Require<BaseUnitMono>() : nullptr;
         game->Get<ProjectileSignals>().SpawnProjectile.Dispatch(shot);
     }
-    ProjectileManagerView& View() const { return *game->Level()->GetContextView()->GetInChildren<ProjectileManagerView>(); }
+    ProjectileManagerView& View() const {
+        return *game->Level()->GetContextView()->GetInChildren<ProjectileManagerView>();
+    }
 
     const Vec3 range{0, 0, 80};
     ProjectileSpawnArgsVo shot;
