@@ -28,8 +28,8 @@ protected:
         return dynamic_cast<Record&>(*game->Building(building));
     }
 
-    /// Open ground in the middle of the base.
-    Vec3 Yard() const { return ObjectOf("RankArea")->Position() + Vec3{0, 0, 6}; }
+    /// Open ground in the middle of the base, clear of the magnet.
+    Vec3 Yard() const { return ObjectOf("RankArea")->Position() + Vec3{0, 0, 9}; }
     void StandAt(Vec3 point, float seconds) {
         Teleport(point);
         game->Run(seconds);

@@ -45,7 +45,7 @@ TEST_F(Spawners, ATentFillsTheStackAndGoesOnWhenARankMakesRoom) {
     EXPECT_EQ(Stacked().size(), 3u) << "one at once, then one every 3 s";
     EXPECT_FALSE(ChargeAreaSparkles());
 
-    StandAt(Yard() + 4.f * kForward, 30);
+    StandAt(Yard(), 30);
     EXPECT_EQ(Stacked().size(), 8u);
     EXPECT_EQ(Units(PoolKey::Solider_Rifle_F).size(), 8u);
     EXPECT_TRUE(ChargeAreaSparkles());
