@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
+#include "game/entities/units/player_soldier.h"
 
 namespace fb {
 
@@ -100,6 +101,8 @@ bool Bot::GoTo(Vec3 goal, float tolerance, const Condition& isDone) {
     constexpr float kCornerTolerance = 0.5f;
     constexpr float kSlowestWalk = 3;
     constexpr int kMostPlans = 4;
+    // A horse turns too slowly to hit a smaller mark, and would circle it.
+    constexpr float kRiderTolerance = 1;
 
     for (int plan = 0; plan < kMostPlans; ++plan) {
         std::vector<Hazard> hazards = _survey.Dangers();
@@ -109,13 +112,14 @@ bool Bot::GoTo(Vec3 goal, float tolerance, const Condition& isDone) {
         const std::vector<Vec3> route = PlanRoute(_game.PlayerPosition(), goal, hazards);
         for (const Vec3& corner : route) {
             const auto way = [&] { return WithY(corner - _game.PlayerPosition(), 0); };
-            const float reach = &corner == &route.back() ? tolerance : kCornerTolerance;
+            const float least = _game.Player() && _game.Player()->currentMount ? kRiderTolerance : 0;
+            const float reach = std::max(least, &corner == &route.back() ? tolerance : kCornerTolerance);
             const auto step = [&] {
                 _game.Steer(way());
                 return Length(way()) <= reach || isDone();
             };
             if (!step() && !Wait(1 + Length(way()) / kSlowestWalk, step)) return false;
-            if (isDone() || Length(WithY(goal - _game.PlayerPosition(), 0)) <= tolerance) return true;
+            if (isDone() || Length(WithY(goal - _game.PlayerPosition(), 0)) <= std::max(least, tolerance)) return true;
             if (Length(way()) > reach) break;
         }
     }
