@@ -50,7 +50,7 @@ private:
     }
 
     std::span<const Hazard> _hazards;
-    LayerMask _layers = LayerMask::Of({"Default", "Enemy", "FriendlyTank"});
+    LayerMask _layers = LayerMask::Of({"Default", "Building", "Enemy", "FriendlyTank"});
     std::map<Cell, float> _costs;
 };
 
