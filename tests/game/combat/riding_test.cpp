@@ -1,0 +1,141 @@
+#include "game/combat/mounts/riding.h"
+
+#include "game/entities/mounts/wheeled_mounts.h"
+#include "game/entities/props/drop_pod_building_mono.h"
+#include "services/hooks/debug_options.h"
+#include "services/hooks/rewards.h"
+#include "tests/game/combat/special_weapons_test.h"
+
+namespace fb {
+namespace {
+
+class Riding : public SpecialWeaponsTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        StartLevel(3);
+    }
+
+    // Up and down a free lane, across both lines.
+    bool RideOut() { return game->WalkTo(InBase(3, 10), 10, 1); }
+    bool RideHome() { return game->WalkTo(InBase(3, -5), 10, 1); }
+
+    void OpenPod() {
+        const Vec3 button = GameSession::AreaOf(Pod()->Object(), InteractableType::DROP_POD_INTERACTABLE)->Position();
+        ASSERT_TRUE(game->WalkTo(button));
+        ASSERT_TRUE(game->RunUntil([&] { return !HasControl(); }, 1));
+        Film("pod_opening", 2, 4);
+    }
+    DropPodBuildingMono* Pod() const { return Prop<DropPodBuildingMono>(); }
+
+    BaseMount* Board(PoolKey key) {
+        auto* mount = AddUnit(key, game->PlayerPosition())->gameObjectRef->Require<BaseMount>();
+        mount->AttachDriver(game->Player());
+        return mount;
+    }
+};
+
+TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfterDying) {
+    Teleport(InBase(3, -5));
+    ASSERT_TRUE(RideOut());
+    HorseReward::isRewarding = true;
+    game->Run(0.5f);
+    EXPECT_EQ(Ridden(), MountType::NONE);
+
+    ASSERT_TRUE(RideHome() && RideOut());
+    ASSERT_EQ(Ridden(), MountType::HORSE);
+    game->Steer({1, 0, 0.3f});
+    Film("horse", 0.7f, 6);
+    game->Halt();
+    game->Run(0.6f);
+    const Vec3 stop = game->PlayerPosition();
+    game->Run(0.5f);
+    EXPECT_LT(Distance(game->PlayerPosition(), stop), 0.01f);
+    ASSERT_TRUE(RideOut() && RideHome());
+    EXPECT_EQ(Ridden(), MountType::NONE);
+
+    ASSERT_TRUE(RideOut());
+    bool hasStopped = false;
+    KillPlayerCurrentMountCommand::OnHorseStop.Add(&owner, [&] { hasStopped = true; });
+    game->Player()->TakeDamage(9999);
+    game->Run(0.5f);
+    EXPECT_EQ(Ridden(), MountType::NONE);
+    EXPECT_FALSE(game->Player()->IsDead());
+    EXPECT_TRUE(hasStopped);
+
+    HorseReward::isRewarding = true;
+    ASSERT_TRUE(RideHome() && RideOut());
+    EXPECT_EQ(Ridden(), MountType::HORSE);
+}
+
+TEST_F(Riding, ThePodYieldsAMechThatKeepsItsDamageFightsAndIsGoneOnceDead) {
+    Teleport(InBase(-1, 6));
+    DebugOptions::pod();
+    Film("pod_fall", 2.8f, 4);
+    OpenPod();
+    ASSERT_EQ(Ridden(), MountType::MECH);
+    game->Run(1.5f);
+    EXPECT_EQ(Pod(), nullptr);
+
+    game->Player()->TakeDamage(1500);
+    ASSERT_TRUE(RideOut() && RideHome());
+    EXPECT_EQ(Ridden(), MountType::NONE);
+    ASSERT_TRUE(RideOut());
+    ASSERT_EQ(Ridden(), MountType::MECH);
+    EXPECT_EQ(Mount()->Stats().currentHealth(), 300);
+    EXPECT_TRUE(Mount()->damageStages.at(0)->IsActive());
+    game->Steer(kRight);
+    Film("mech_walk", 0.7f, 4);
+
+    Mount()->Heal(9999);
+    Mount()->Object()->SetPosition(InBase(0, 38));
+    game->Steer(kForward);
+    game->Run(0.5f);
+    game->Halt();
+    Film("mech_fight", 3, 4);
+    EXPECT_GT(game->Progress().killedEnemyUnitCount, 0);
+
+    game->Player()->TakeDamage(9999);
+    game->Run(0.5f);
+    EXPECT_EQ(Ridden(), MountType::NONE);
+    EXPECT_FALSE(game->Progress().hasGenerateMechForThisLevel) << "another pod can be had";
+}
+
+TEST_F(Riding, APodSavedInTheAirIsRestoredLandedAndTakesARiderOffHisHorse) {
+    DebugOptions::pod();
+    game->Run(1);
+    ASSERT_GT(Pod()->Object()->Position().y, 5);
+    QuitAndBoot();
+    ASSERT_NE(Pod(), nullptr);
+    EXPECT_EQ(Pod()->Object()->Position().y, 0);
+
+    Teleport(InBase(-1, 6));
+    RunCommand<AttachPlayerCurrentMountCommand>();
+    Mount()->Object()->SetPosition(InBase(-4.44f, 6.1f));
+    EXPECT_TRUE(game->RunUntil([&] { return Ridden() == MountType::MECH; }, 4));
+}
+
+TEST_F(Riding, EveryVehicleDrivesAndTheJeepRunsAnEnemyDownAtACost) {
+    for (const PoolKey key : {PoolKey::Mount_Motorcycle_1, PoolKey::Mount_MotorcycleSingle_1, PoolKey::Mount_Jeep_1}) {
+        RunCommand<DetachPlayerCurrentMountCommand>();
+        Teleport(InBase(-5, 10));
+        const BaseMount* mount = Board(key);
+        game->Steer(kRight);
+        Film(EnumName(key), 0.7f, 1);
+        EXPECT_GT(game->PlayerPosition().x, 1) << EnumName(key);
+        EXPECT_LT(Angle(mount->Object()->Forward(), kRight), 5) << EnumName(key);
+    }
+
+    auto& jeep = dynamic_cast<JeepMount&>(*Mount());
+    const float fullSpeed = jeep.speed;
+    const auto enemy = AddUnit(PoolKey::Soldier_Big_E, game->PlayerPosition() + kRight * 4.f);
+    ASSERT_TRUE(game->RunUntil([&] { return enemy->unitStatsVo->isDead(); }, 1));
+    EXPECT_EQ(jeep.Stats().currentHealth(), jeep.Stats().maxHealth * 9 / 10);
+    game->Run(0.08f);
+    EXPECT_LT(jeep.speed, fullSpeed / 2);
+    game->Run(0.4f);
+    EXPECT_EQ(jeep.speed, fullSpeed);
+}
+
+}  // namespace
+}  // namespace fb
