@@ -56,7 +56,11 @@ void PlaneMount::AttachDriver(PlayerSoldier* playerSoldier) {
 }
 
 void PlaneMount::DetachCurrentDriver() {
-    if (HasDriver()) UnseatDriver(*std::exchange(currentDriver, nullptr));
+    if (!HasDriver()) return;
+    PlayerSoldier& pilot = *std::exchange(currentDriver, nullptr);
+    UnseatDriver(pilot);
+    // Getting off puts him on the ground, but from a plane that is going down he bails out.
+    if (IsDead()) pilot.Object()->SetPosition(Object()->Position());
 }
 
 void PlaneMount::Move(Vec3 direction) {

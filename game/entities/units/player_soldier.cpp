@@ -62,7 +62,9 @@ void PlayerSoldier::OnUnitVoUpdated() {
     UpdateAura();
 }
 
-bool PlayerSoldier::CanInteract() const { return FootSolider::CanInteract() && !forceDisableInteraction; }
+bool PlayerSoldier::CanInteract() const {
+    return FootSolider::CanInteract() && !isSteeringMount && !forceDisableInteraction;
+}
 
 void PlayerSoldier::TakeDamage(int amount) {
     const bool isShielded = ShieldReward::isRewarding;
@@ -174,6 +176,7 @@ void PlayerSoldier::OnMountDetached() {
 void PlayerSoldier::SetRiding(bool isRiding) {
     constexpr float kRidersExtraReach = 1;
     unitController->Move(kZero);
+    isSteeringMount = false;
     unitController->SetEnabled(!isRiding);
     unitController->SetKinematic(isRiding);
     Object()->Find("Disc")->SetActive(!isRiding);

@@ -32,6 +32,8 @@ public:
     bool forceDisableInteraction = false;
     /// The mount writes this, and then calls `OnMountAttached` or `OnMountDetached`.
     Handle<BaseMount> currentMount;
+    /// Set while he steers his mount: riding across a pad no more counts as standing on it than walking does.
+    bool isSteeringMount = false;
 
     void OnMountAttached();
     void OnMountDetached();

@@ -1,5 +1,6 @@
 #include "game/combat/drops/air_support.h"
 #include "game/entities/props/drop_box_building_mono.h"
+#include "services/hooks/ads_manager.h"
 #include "services/sdk/sdk_settings.h"
 #include "tests/game/combat/special_weapons_test.h"
 
@@ -61,6 +62,7 @@ TEST_F(Drops, AfterTheFreeCrateEachNeedsAnAdAndWithoutOneItsPlacementIsLost) {
     ASSERT_TRUE(!Crate() || EmptyCrate());
     EXPECT_EQ(game->Carried(kGrey), 5);
 
+    ZERodUvuvero::showADIcon = true;
     ReachPlacement(7);
     game->Run(4.2f);
     ASSERT_TRUE(game->Tap("Choice/Skip"));
@@ -70,7 +72,7 @@ TEST_F(Drops, AfterTheFreeCrateEachNeedsAnAdAndWithoutOneItsPlacementIsLost) {
     EXPECT_EQ(game->Carried(kGrey), 5) << "a closed crate gives nothing";
 
     const Vec3 crate = Crate()->Object()->Position();
-    ASSERT_TRUE(game->WalkTo(crate - kForward * 7.f));
+    ASSERT_TRUE(game->WalkTo(crate + Vec3{7, 0, -1}));
     game->WalkTo(crate, 1);
     ASSERT_TRUE(game->Tap("Choice/Finish"));
     EXPECT_TRUE(EmptyCrate());

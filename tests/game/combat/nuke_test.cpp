@@ -51,7 +51,7 @@ TEST_F(Nuke, WalkingOntoTheButtonWipesOutAClusterAndControlComesBack) {
 
     ASSERT_TRUE(game->RunUntil([&] { return explosions == 1; }, 0.2f));
     EXPECT_LE(Units(PoolKey::Solider_Rifle_E).size(), enemies - 8);
-    Film("nuke_blast", 0.6f, 4);
+    Film("nuke_blast", 0.6f, 6);
     Film("nuke_cloud", 5.6f, 8);
     EXPECT_FALSE(HasControl());
 

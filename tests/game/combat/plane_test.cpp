@@ -2,6 +2,7 @@
 #include "game/entities/buildings/airport_hq_building_mono.h"
 #include "game/entities/mounts/plane_controller.h"
 #include "game/entities/mounts/plane_mount.h"
+#include "game/entities/vehicles/destroyed_vehicle.h"
 #include "tests/game/combat/special_weapons_test.h"
 
 namespace fb {
@@ -18,6 +19,7 @@ protected:
     AirportHqBuildingMono& Runway() { return *game->Building("Airport")->gameObjectRef->Get<AirportHqBuildingMono>(); }
     AirportHqBuildingVo& Airport() { return *Runway().airportHqBuildingVo; }
     PlaneMount* Bomber() const { return dynamic_cast<PlaneMount*>(Mount()); }
+    DestroyedVehicle* Wreck() const { return game->Player()->Object()->Parent()->GetInChildren<DestroyedVehicle>(); }
 
     bool AwaitTakeOff() {
         return game->RunUntil([&] { return Bomber() && Bomber()->allowControl; }, 6);
@@ -66,7 +68,8 @@ TEST_F(Plane, HeBoardsBombsAndIsFlownHomeWhereRepairComesBeforeLoading) {
     EXPECT_TRUE(HasControl());
     Mount()->TakeDamage(9999);
     EXPECT_FALSE(Mount()->IsDead());
-    Film("plane_home", 7, 6);
+    EXPECT_LT(game->PlayerPosition().x, 29) << "the fence holds for the plane too";
+    Film("plane_home", 5, 6);
     EXPECT_FALSE(HasControl());
     ASSERT_TRUE(game->RunUntil([&] { return !Mount(); }, 6));
     game->Halt();
@@ -94,7 +97,9 @@ TEST_F(Plane, ShotDownHeParachutesToTheRankAreaAndNoMechCatchesHimInTheAir) {
     Film("plane_down", 2.4f, 5);
     EXPECT_EQ(Ridden(), MountType::NONE);
     EXPECT_GT(game->PlayerPosition().y, 5);
+    EXPECT_NE(Wreck(), nullptr);
     Film("plane_glide", 4, 2);
+    EXPECT_EQ(Wreck(), nullptr);
 
     ASSERT_TRUE(game->RunUntil([&] { return HasControl(); }, 15));
     EXPECT_LT(Distance(game->PlayerPosition(), InBase(0, 1)), 3);

@@ -16,7 +16,7 @@ protected:
         StartLevel(3);
     }
 
-    // Up and down a free lane, across both lines.
+    // Across both lines, and over the rank area's pad, whose offer would stop a rider who counted as standing.
     bool RideOut() { return game->WalkTo(InBase(3, 10), 10, 1); }
     bool RideHome() { return game->WalkTo(InBase(3, -5), 10, 1); }
 
@@ -37,6 +37,7 @@ protected:
 
 TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfterDying) {
     Teleport(InBase(3, -5));
+    Carry(CurrencyType::DOG_TAG_GREY, 12);
     ASSERT_TRUE(RideOut());
     HorseReward::isRewarding = true;
     game->Run(0.5f);
@@ -44,10 +45,11 @@ TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfte
 
     ASSERT_TRUE(RideHome() && RideOut());
     ASSERT_EQ(Ridden(), MountType::HORSE);
-    game->Steer({1, 0, 0.3f});
+    game->Steer({0.6f, 0, 1});
     Film("horse", 0.7f, 6);
     game->Halt();
     game->Run(0.6f);
+    Shot("horse_standing");
     const Vec3 stop = game->PlayerPosition();
     game->Run(0.5f);
     EXPECT_LT(Distance(game->PlayerPosition(), stop), 0.01f);
@@ -99,6 +101,22 @@ TEST_F(Riding, ThePodYieldsAMechThatKeepsItsDamageFightsAndIsGoneOnceDead) {
     game->Run(0.5f);
     EXPECT_EQ(Ridden(), MountType::NONE);
     EXPECT_FALSE(game->Progress().hasGenerateMechForThisLevel) << "another pod can be had";
+}
+
+TEST_F(Riding, HeCapturesTheFlagFromTheMechAndFindsItAgainAtTheNextBase) {
+    game->Progress().hasUnlockedMechForThisLevel = true;
+    KillAllEnemies();
+    const Vec3 flag = Units(PoolKey::Flag_Enemy_1).at(0)->gameObjectRef->Position();
+    Teleport(flag - kForward * 5.f);
+    game->WalkTo(flag - kForward * 2.5f, 2);
+    ASSERT_EQ(Ridden(), MountType::MECH);
+    ASSERT_TRUE(game->RunUntil([&] { return !Mount(); }, 4));
+    Film("trucks", 10, 10);
+
+    ASSERT_TRUE(game->RunUntil([&] { return game->Status() == GameStatus::ON_IDLE && HasControl(); }, 15));
+    EXPECT_EQ(Ridden(), MountType::NONE);
+    ASSERT_TRUE(RideHome() && RideOut());
+    EXPECT_EQ(Ridden(), MountType::MECH);
 }
 
 TEST_F(Riding, APodSavedInTheAirIsRestoredLandedAndTakesARiderOffHisHorse) {
