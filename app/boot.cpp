@@ -24,11 +24,9 @@ void LoadContent() {
     LoadConfig<CD_SoundList>();
     LoadConfig<CD_UpgradeConfig>();
 
-    for (const PoolHelperVo& pool : LoadConfig<RD_PoolHelper>()->List)
-        if (Assets::Exists(pool.Prefab.path)) pool.Prefab.Get();  // PENDING
+    for (const PoolHelperVo& pool : LoadConfig<RD_PoolHelper>()->List) pool.Prefab.Get();
 
-    for (const std::string& path : LoadConfig<CD_Prefabs>()->prefabList)
-        if (Assets::Exists(path)) Templates::Load(path);  // PENDING
+    for (const std::string& path : LoadConfig<CD_Prefabs>()->prefabList) Templates::Load(path);
 
     for (const std::string& path : Assets::List("Screens")) Templates::Load(path);
     for (const char* path : {"Scenes/MainScene", "Scenes/LevelContext"}) Templates::Load(path);

@@ -18,7 +18,7 @@ HttpResponse Fetch(const std::string& url, const HttpOptions& options = {}) {
 
 TEST(Http, RedirectsAreFollowedUnlessForbidden) {
     LoopbackServer server;
-    const std::string bytes = std::string(200'000, '\0') + "end";
+    const std::string bytes = std::string(200'000, '\0').append("end");
     server.Serve("/old", {.status = 302, .headers = {{"Location", "/new"}, {"Date", "first"}}});
     server.Serve("/new", {.headers = {{"Date", "second"}}, .body = bytes});
 

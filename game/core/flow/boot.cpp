@@ -1,6 +1,6 @@
 #include "game/core/flow/boot.h"
 
-#include "engine/core/assets.h"
+#include "engine/core/fields.h"
 #include "engine/scene/scenes.h"
 #include "framework/pools/object_pool_model.h"
 #include "game/core/config/resource_config.h"
@@ -24,8 +24,7 @@ void LoadingScene_::OnStart() {
 
 void InitPoolCommand::Execute() {
     for (const PoolHelperVo& pool : GameModel->PoolHelper().List)
-        if (Assets::Exists(pool.Prefab.path))  // PENDING until every template is there
-            PoolModel->Pool(EnumName(pool.Key), pool.Prefab.Get(), pool.Count);
+        PoolModel->Pool(EnumName(pool.Key), pool.Prefab.Get(), pool.Count);
 }
 
 }  // namespace fb
