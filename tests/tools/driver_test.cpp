@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -47,6 +48,19 @@ TEST(Playtest, EveryOutcomeHasItsExitCodeAndEndsWithAReport) {
         EXPECT_THAT("\n" + out.str(), testing::EndsWith("\n" + lastLine + "\n"));
         EXPECT_FALSE(exists(verb->saveDir));
     }
+}
+
+TEST(Playtest, TheBenchsBattleKillsATenthAndSparesHalf) {
+    constexpr int kUnits = 40;
+    std::ostringstream out;
+    ASSERT_EQ(RunPlaytest({"bench", "--units", std::to_string(kUnits)}, AllVerbs(), out), 0) << out.str();
+
+    std::smatch figures;
+    const std::string report = out.str();
+    ASSERT_TRUE(std::regex_search(report, figures, std::regex(R"("shots":(\d+),"deaths":(\d+))"))) << report;
+    EXPECT_GT(std::stoi(figures[1]), kUnits);
+    EXPECT_GE(std::stoi(figures[2]), kUnits / 10);
+    EXPECT_LE(std::stoi(figures[2]), kUnits / 2);
 }
 
 }  // namespace

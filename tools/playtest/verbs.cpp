@@ -7,6 +7,7 @@ std::shared_ptr<Verb> MakeViewVerb();
 std::shared_ptr<Verb> MakeCampaignVerb();
 std::shared_ptr<Verb> MakeMonkeyVerb();
 std::shared_ptr<Verb> MakeStateVerb();
+std::shared_ptr<Verb> MakeBenchVerb();
 
 std::vector<VerbRow> AllVerbs() {
     return {
@@ -14,6 +15,7 @@ std::vector<VerbRow> AllVerbs() {
         {"campaign", "Lets a bot play through the levels", MakeCampaignVerb()},
         {"monkey", "Steers and taps at random, with restarts", MakeMonkeyVerb()},
         {"state", "Boots, restores and reports a saved game, and saves nothing", MakeStateVerb()},
+        {"bench", "Times a staged battle", MakeBenchVerb()},
     };
 }
 
