@@ -42,7 +42,7 @@ void ExitView::OnExitBtnClick() {
 void ExitDetector::ListFields(Fields& fields) { fields("exitPopup", exitPopup); }
 
 void ExitDetector::OnUpdate() {
-    if (Input::WentDown(Key::Back)) OnBackKey();
+    if (Input::WentDown(Key::Back) && !Ky::AndroidBridge::TakeBackKey()) OnBackKey();
     if (Input::WentDown(Key::M)) ZERodUvuvero::isInternetReady = !ZERodUvuvero::isInternetReady;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/core/models/record_lists.h"
 #include "engine/storage/preferences.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_level_data_model.h"
@@ -20,16 +21,10 @@ std::string TutorialKey(TutorialType tutorialType, int levelIndex) {
     return fmt::format("dbg_tutorial_{}_{}", EnumName(tutorialType), levelIndex);
 }
 
-template <class T>
-T& Bound(const std::shared_ptr<T>& field) {
-    if (!field) throw std::logic_error("DebugOptions has no " + TypeName<T>() + " before the contexts are bound");
-    return *field;
-}
-
-DebuggerSignals& Signals() { return Bound(DebugOptions::_debuggerSignals); }
+DebuggerSignals& Signals() { return *Required(DebugOptions::_debuggerSignals); }
 
 void AddTen(CurrencyType type) {
-    Bound(DebugOptions::playerModel).PlayerCurrency()->AddCurrency(type, 10, CurrencySource::CHEAT);
+    Required(DebugOptions::playerModel)->PlayerCurrency()->AddCurrency(type, 10, CurrencySource::CHEAT);
 }
 
 }  // namespace
@@ -71,7 +66,7 @@ void DebugOptions::ClearAnyMount() { Signals().OnClearAnyMountClick.Dispatch(); 
 void DebugOptions::air() { Signals().OnSpawnAirSupportClick.Dispatch(); }
 
 void DebugOptions::pod() {
-    Bound(_runtimeLevelDataModel).runtimeLevelDataVo()->hasGenerateMechForThisLevel = true;
+    Required(_runtimeLevelDataModel)->runtimeLevelDataVo()->hasGenerateMechForThisLevel = true;
     Signals().OnSpawnDropPodClick.Dispatch();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/core/flow/level_success.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/templates.h"
@@ -68,6 +69,8 @@ void DebugPanel::OnCreate() {
     }
     instance = this;
     _current = std::make_unique<StandardOptions>();
+    // The options need a level, and there is none for the next few frames.
+    ClearRunTimeDataModelsCommand::OnClearRunTimeDataExecute.Add(this, [this] { _window->SetActive(false); });
 }
 
 void DebugPanel::OnUpdate() {

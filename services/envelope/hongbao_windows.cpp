@@ -93,7 +93,9 @@ HongbaoUIs* HongbaoUIs::inst() {
 
 int HongbaoUIs::HighestSortingOrder() {
     int highest = sortingOrder;
-    for (const Canvas* canvas : World::FindComponents<Canvas>()) highest = std::max(highest, canvas->sortingOrder);
+    for (const Canvas* canvas : World::FindComponents<Canvas>())
+        if (canvas->sortingOrder < Ky::AndroidBridge::kOverlaySortingOrder)
+            highest = std::max(highest, canvas->sortingOrder);
     return highest;
 }
 

@@ -62,7 +62,7 @@ public:
 
     /// Makes the canvas when there is none.
     static HongbaoUIs* inst();
-    /// That of any canvas in the scene, and at least `sortingOrder`.
+    /// That of any of the game's canvases, and at least `sortingOrder`.
     static int HighestSortingOrder();
 
     template <class Window>

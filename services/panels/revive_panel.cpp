@@ -1,5 +1,6 @@
 #include "services/panels/revive_panel.h"
 
+#include "game/core/flow/level_success.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "game/core/signals/gameplay_signals.h"
@@ -15,12 +16,15 @@ void RevivePanel::OnStart() {
 
 void RevivePanel::Show(std::shared_ptr<UnitVo> player) {
     unitVo = std::move(player);
+    // The panel outlives the level, and the next one has a living player.
+    _levelEnd = ClearRunTimeDataModelsCommand::OnClearRunTimeDataExecute.Connect(this, &RevivePanel::Hide);
     Time::SetScale(0);
     Object()->SetActive(true);
     ZERodUvuvero::instance->showOriginAds(ZERodUvuvero::kPanelPlace);
 }
 
 void RevivePanel::Hide() {
+    _levelEnd = {};
     Time::SetScale(1);
     Object()->SetActive(false);
     ZERodUvuvero::hideOriginAds(ZERodUvuvero::kPanelPlace);
@@ -28,7 +32,7 @@ void RevivePanel::Hide() {
 
 void RevivePanel::ReviveForAd() {
     ZERodUvuvero::showRewarded(ZERodUvuvero::revive, this, [this](bool isRewarded, bool) {
-        if (!isRewarded) return;
+        if (!isRewarded || !Object()->IsActive()) return;
         DebugOptions::_gameplaySignals->OnPlayerRevivedWithPower.Dispatch(unitVo);
         Hide();
     });

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace fb {
@@ -25,6 +26,8 @@ private:
     void OnStart() override;
     void ReviveForAd();
     void GiveUp();
+
+    Connection _levelEnd;
 };
 
 }  // namespace fb

@@ -52,6 +52,11 @@ private:
 /// Keeps the player from harm. It is offered from the second level on.
 class ShieldBtn : public TimedRewardBtn, public ShieldReward {
 public:
+    // The same factors as the power-up's. The shield applies none of them.
+    static constexpr float power = PowerReward::power;
+    static constexpr float moveSpeed = PowerReward::moveSpeed;
+    static constexpr float attackSpeed = PowerReward::attackSpeed;
+
     ShieldBtn();
 
     void TryShow();

@@ -1,5 +1,6 @@
 #include "services/hooks/pages.h"
 
+#include "services/sdk/local_page.h"
 #include "services/sdk/porting_sdk.h"
 #include "services/sdk/sdk_settings.h"
 
@@ -12,7 +13,7 @@ void EditionPages::OpenPrivacyPolicy() { Ky::CoreManager::OpenPrivacyPolicy(); }
 void EditionPages::OpenPublisherPage(std::string_view name) {
     const auto& addresses = SdkSettings::Current().addresses.publisherPages;
     const auto address = addresses.find(std::string(name));
-    if (address != addresses.end()) Ky::CoreManager::OpenActivityWeb(address->second, name);
+    if (address != addresses.end()) LocalPage::Open("Publisher")->AddText(address->second);
 }
 
 }  // namespace fb

@@ -92,6 +92,13 @@ void PayManager::OpenExitGame() {
 void ToolManager::ShockPhone() { Haptics::Play(HapticImpact::SOFT); }
 void ToolManager::ApplicationExit() { Application::RequestQuit(); }
 
+bool AndroidBridge::TakeBackKey() {
+    if (LocalAds::current && LocalAds::current->IsFullScreenOpen()) return true;
+    if (!LocalPage::current) return false;
+    LocalPage::current->Close();
+    return true;
+}
+
 void AndroidBridge::CallActivityFun(std::string_view name) {
     if (name != "screenDebugDialog") return Log::Warning("The host has no method \"{}\"", name);
     const SdkSettings& settings = Settings();

@@ -81,6 +81,11 @@ struct ToolManager {
 
 /// Calls into the program that hosts the game.
 struct AndroidBridge {
+    /// The SDK's pages and full-screen ads have this sorting order or more. The game's canvases stay below it.
+    static constexpr int kOverlaySortingOrder = 9000;
+
+    /// True when one of them is open, and so gets the back key in the game's place. A page closes; an ad stays.
+    static bool TakeBackKey();
     static void CallActivityFun(std::string_view name);
 };
 

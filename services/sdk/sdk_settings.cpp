@@ -1,6 +1,7 @@
 #include "services/sdk/sdk_settings.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -16,6 +17,13 @@ const std::map<std::string_view, std::string_view> kRemoteDefaults{
     {"jg", "10"},  {"op", "10"},   {"lt", "3"}, {"xts", "120"}, {"hd", "60"},
     {"hbsh", "0"}, {"vlogo", "0"}, {"QQ", ""},  {"Email", ""},
 };
+
+/// Over plain HTTP anybody on the way could answer, so that is only for a server on this machine.
+bool IsTrustedEndpoint(const std::string& address) {
+    static const std::regex local(R"(http://(localhost|127\.0\.0\.1|\[::1\])(:\d+)?)");
+    const std::string origin = address.substr(0, address.find('/', std::string_view("http://").size()));
+    return address.starts_with("https://") || std::regex_match(origin, local);
+}
 
 }  // namespace
 
@@ -41,6 +49,9 @@ void SdkSettings::Ids::ListFields(Fields& fields) {
 
 void SdkSettings::Addresses::ListFields(Fields& fields) {
     fields("time", time)("storePage", storePage)("cashOutHelp", cashOutHelp)("publisherPages", publisherPages);
+    fields.Check([this]() -> std::string {
+        return time.empty() || IsTrustedEndpoint(time) ? "" : "the time address must start with https://";
+    });
 }
 
 void SdkSettings::Milestone::ListFields(Fields& fields) {

@@ -1,3 +1,7 @@
+#include "engine/ui/button.h"
+#include "services/hooks/pages.h"
+#include "services/envelope/hongbao_ctrl.h"
+#include "game/entities/units/player_soldier.h"
 #include "engine/core/assets.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -251,7 +255,7 @@ TEST_F(Ads, EachChannelKeepsOnlyItsOwnWidgets) {
 
 TEST_F(Ads, ABadSettingsFileStopsTheStartWithOneLine) {
     for (const char* settings : {"{", "[]", R"({"chanel": "oppo"})", R"({"remote": {"jgg": 1}})",
-                                 R"({"places": {"pause": {"outcome": "MAYBE"}}})"}) {
+                                 R"({"places": {"pause": {"outcome": "MAYBE"}}})", R"({"addresses": {"time": "http://example.com"}})", R"({"addresses": {"time": "http://localhost:1@example.com/"}})"}) {
         try {
             BootWithSettings(settings);
             ADD_FAILURE() << settings;
@@ -261,6 +265,7 @@ TEST_F(Ads, ABadSettingsFileStopsTheStartWithOneLine) {
             EXPECT_EQ(line.find('\n'), line.npos) << line;
         }
     }
+    EXPECT_NO_THROW(Start(R"({"addresses": {"time": "http://127.0.0.1:1/time"}})"));
     EXPECT_THROW(SdkSettings::Load(dataFolder.path / "missing.json"), DataError);
     for (const auto& example : std::filesystem::directory_iterator(TestAssetsFolder() / "../settings"))
         EXPECT_NO_THROW(SdkSettings::Load(example)) << example;
@@ -276,6 +281,56 @@ TEST_F(Ads, EveryPageOpensAndCloses) {
         EXPECT_TRUE(game->Tap(name + "/Dialog/Panel/Close")) << name;
         EXPECT_FALSE(LocalPage::current);
     }
+}
+
+TEST_F(Ads, LeavingThroughTheExitViewSaves) {
+    Start("{}");
+    Carry(CurrencyType::DOG_TAG_YELLOW, 7);
+    PressBack();
+    ASSERT_TRUE(game->Tap("ExitView/Panel/Leave"));
+    QuitAndBoot();
+    EXPECT_EQ(game->Carried(CurrencyType::DOG_TAG_YELLOW), 7);
+}
+
+TEST_F(Ads, TheBackKeyGoesToTheSdksScreensFirst) {
+    StartWithAds();
+    AskForReward(&owner);
+    PressBack();
+    EXPECT_TRUE(IsShowing(Manager::power));
+    Finish();
+    EditionPages::OpenPrivacyPolicy();
+    PressBack();
+    EXPECT_FALSE(LocalPage::current);
+    EXPECT_FALSE(ExitView::IsShowing);
+}
+
+TEST_F(Ads, AnEnvelopeThatOpensUnderAnAdStaysUnderIt) {
+    StartWithAds();
+    AskForReward(&owner);
+    HongbaoStarter::HongbaoCtrl::isEnable = true;
+    HongbaoStarter::HongbaoCtrl::ShowTixianWin(nullptr);
+    game->Run(0.1f);
+    Finish();
+    EXPECT_TRUE(game->FindControl("Panel/Withdraw"));
+}
+
+TEST_F(Ads, OnlyThe4399ChannelWordsDecliningAsGivingUp) {
+    for (const std::string channel : {"ad4399", "huawei"}) {
+        Start(R"({"channel": ")" + channel + R"("})");
+        game->Player()->TakeDamage(game->Player()->Stats().maxHealth);
+        game->Run(0.2f);
+        const PointerTarget* decline = game->FindControl("Revive/Panel/Decline");
+        ASSERT_TRUE(decline);
+        EXPECT_EQ(decline->Object()->GetInChildren<Text>()->text == "放弃", channel == "ad4399");
+    }
+}
+
+TEST_F(Ads, APublisherLinkShowsItsAddressIfItHasOne) {
+    Start(R"({"addresses": {"publisherPages": {"home": "https://example.com"}}})");
+    EditionPages::OpenPublisherPage("youtube");
+    EXPECT_FALSE(LocalPage::current);
+    EditionPages::OpenPublisherPage("home");
+    EXPECT_TRUE(LocalPage::current->Object()->FindDescendant("Body")->Require<Text>()->text.ends_with("example.com"));
 }
 
 }  // namespace

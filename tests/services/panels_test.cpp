@@ -92,6 +92,14 @@ TEST_F(Panels, AfterASkippedAdTheReviveOfferStaysAndGivingUpIsAnOrdinaryDeath) {
     EXPECT_FALSE(PowerReward::isRewarding);
 }
 
+TEST_F(Panels, AReviveOfferGoesWithItsLevel) {
+    Die();
+    SwitchToLevel(1);
+    EXPECT_FALSE(GameSession::FindControl("Revive/Panel/Take"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game->Player()->IsDead());
+}
+
 TEST_F(Panels, TheCoinOfferComesFromTheThirdLevelOnAndPaysTheMissingColour) {
     SwitchToLevel(1);
     StandOnAPadEmptyHanded();

@@ -251,5 +251,15 @@ TEST_F(PowerUps, ThePodDropsOnceALevelEvenAcrossARestart) {
     EXPECT_EQ(Offered(), "Power Horse Shield Shop Pod ");
 }
 
+TEST_F(PowerUps, ThePodButtonIsAwayWhileAMechIsRidden) {
+    SwitchToLevel(3);
+    game->Get<DebuggerSignals>().OnAttachMechMountClick.Dispatch();
+    game->Run(0.1f);
+    EXPECT_FALSE(GameSession::FindControl("Buttons/Pod"));
+    game->Get<DebuggerSignals>().OnClearAnyMountClick.Dispatch();
+    game->Run(0.1f);
+    EXPECT_TRUE(GameSession::FindControl("Buttons/Pod"));
+}
+
 }  // namespace
 }  // namespace fb

@@ -101,5 +101,11 @@ TEST_F(Studio, ARewardedAdAnswersFalseWithoutAServiceAndPausesWithOne) {
     EXPECT_EQ(AudioSystem::MasterVolume(), 1);
 }
 
+TEST_F(Studio, AMilestoneIsReportedOnlyWhenItsLevelIsFirstReached) {
+    BootWithSettings(R"({"levelMilestones": [{"count": 2, "attributionToken": "second"}]})");
+    for (int level : {1, 0, 1}) SwitchToLevel(level);
+    EXPECT_EQ(log.Count("Studio attribution: second"), 1);
+}
+
 }  // namespace
 }  // namespace fb
