@@ -6,8 +6,7 @@
 namespace fb {
 
 void Rotate2D::OnUpdate() {
-    Object()->SetLocalRotation(
-        glm::normalize(Object()->LocalRotation() * AngleAxis(speed, kForward)));
+    Object()->SetLocalRotation(glm::normalize(Object()->LocalRotation() * AngleAxis(speed, kForward)));
 }
 
 void UISpritesAnimation::OnStart() { _image = Object()->Require<Image>(); }

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "game/core/models/record_lists.h"
 #include "engine/storage/preferences.h"
 #include "game/core/models/player_model.h"
+#include "game/core/models/record_lists.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/signals/debugger_signals.h"
 #include "services/hooks/ads_manager.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include "game/core/flow/level_success.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/signals/level_signals.h"
 #include "services/hooks/debug_options.h"
 
 namespace fb {
@@ -69,8 +69,6 @@ void DebugPanel::OnCreate() {
     }
     instance = this;
     _current = std::make_unique<StandardOptions>();
-    // The options need a level, and there is none for the next few frames.
-    ClearRunTimeDataModelsCommand::OnClearRunTimeDataExecute.Add(this, [this] { _window->SetActive(false); });
 }
 
 void DebugPanel::OnUpdate() {
@@ -88,8 +86,13 @@ void DebugPanel::RemoveOptionContainer(const IOptionContainer* container) {
 
 void DebugPanel::OpenOrClose() {
     _window->SetActive(!_window->IsActive());
-    if (_window->IsActive()) FillList();
+    if (!_window->IsActive()) return;
+    FillList();
+    // The options need a level, and after its end there is none for some frames.
+    if (DebugOptions::_levelSignals) DebugOptions::_levelSignals->LevelSuccess.AddOnce(this, &DebugPanel::Close);
 }
+
+void DebugPanel::Close() { _window->SetActive(false); }
 
 void DebugPanel::FillList() {
     for (SceneObject* row : _list->Children()) {

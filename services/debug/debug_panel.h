@@ -50,6 +50,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    void Close();
     void FillList();
 
     Handle<SceneObject> _window;

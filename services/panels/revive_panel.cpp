@@ -1,8 +1,8 @@
 #include "services/panels/revive_panel.h"
 
-#include "game/core/flow/level_success.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
+#include "game/core/flow/level_success.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "services/hooks/ads_manager.h"
 #include "services/hooks/debug_options.h"

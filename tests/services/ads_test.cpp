@@ -1,18 +1,18 @@
-#include "engine/ui/button.h"
-#include "services/hooks/pages.h"
-#include "services/envelope/hongbao_ctrl.h"
-#include "game/entities/units/player_soldier.h"
 #include "engine/core/assets.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/entities/units/player_soldier.h"
 #include "services/ads/exit_view.h"
 #include "services/ads/main_scene_ad.h"
 #include "services/ads/native_ads.h"
+#include "services/envelope/hongbao_ctrl.h"
 #include "services/hooks/ad_btn_refresh.h"
 #include "services/hooks/ads_manager.h"
 #include "services/hooks/debug_options.h"
+#include "services/hooks/pages.h"
 #include "services/hooks/rewards.h"
 #include "services/sdk/local_ads.h"
 #include "services/sdk/local_page.h"
@@ -254,8 +254,10 @@ TEST_F(Ads, EachChannelKeepsOnlyItsOwnWidgets) {
 }
 
 TEST_F(Ads, ABadSettingsFileStopsTheStartWithOneLine) {
-    for (const char* settings : {"{", "[]", R"({"chanel": "oppo"})", R"({"remote": {"jgg": 1}})",
-                                 R"({"places": {"pause": {"outcome": "MAYBE"}}})", R"({"addresses": {"time": "http://example.com"}})", R"({"addresses": {"time": "http://localhost:1@example.com/"}})"}) {
+    for (const char* settings :
+         {"{", "[]", R"({"chanel": "oppo"})", R"({"remote": {"jgg": 1}})",
+          R"({"places": {"pause": {"outcome": "MAYBE"}}})", R"({"addresses": {"time": "http://example.com"}})",
+          R"({"addresses": {"time": "http://localhost:1@example.com/"}})"}) {
         try {
             BootWithSettings(settings);
             ADD_FAILURE() << settings;

@@ -1,19 +1,19 @@
 #include <fstream>
 
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/button.h"
-#include "game/core/models/runtime_building_model.h"
-#include "game/entities/mounts/base_mount.h"
-#include "game/entities/units/player_soldier.h"
-#include "game/core/models/runtime_level_data_model.h"
-#include "services/sdk/local_page.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/models/player_model.h"
+#include "game/core/models/runtime_building_model.h"
+#include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/entities/mounts/base_mount.h"
+#include "game/entities/units/player_soldier.h"
 #include "services/debug/debug_options_model.h"
 #include "services/hooks/debug_options.h"
+#include "services/sdk/local_page.h"
 #include "tests/support/game_test.h"
 
 namespace fb {

@@ -1,8 +1,8 @@
+#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "services/behaviours/ui_animations.h"
 #include "services/envelope/hongbao_widgets.h"
-#include "engine/time/clock.h"
 #include "tests/support/engine_test.h"
 
 namespace fb {
