@@ -53,8 +53,7 @@ std::string CompleteTemplate(PoolKey key, BaseGameEntityVo* entity) {
 }  // namespace
 
 const LevelVo& CD_LevelConfigData::GetLevelCycled(int levelIndex) const {
-    const bool isOverridden = startLevelIndex >= 0 && !levels.empty();
-    return ClampedAt(levels, isOverridden ? startLevelIndex % static_cast<int>(levels.size()) : levelIndex);
+    return startLevelIndex >= 0 ? WrappedAt(levels, startLevelIndex) : ClampedAt(levels, levelIndex);
 }
 
 void CD_LevelConfigData::ListFields(Fields& fields) {

@@ -125,10 +125,11 @@ Vec3 MoveHqAnimationCommand::GetNextHqLocationPosition() const {
     return level.sectionStartPositions.at(_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex);
 }
 
+// The tweens are the level's, so that they end with it: the next level gets the same pooled buildings.
 void MoveHqAnimationCommand::ScaleAllBuildings(bool isShown, float seconds) {
     const auto scale = [&](SceneObject& building) {
         if (seconds > 0)
-            tween::Scale(this, &building, isShown ? kOne : kZero, seconds);
+            tween::Scale(_context, &building, isShown ? kOne : kZero, seconds);
         else
             building.SetLocalScale(isShown ? kOne : kZero);
         if (const auto* magnet = building.Get<IMagnetPickup>()) magnet->Effect()->SetActive(isShown);

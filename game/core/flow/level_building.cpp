@@ -50,10 +50,7 @@ void SetHqBuildingSectionPositionsCommand::Execute() {
     const Vec3 start =
         level.sectionStartPositions.at(_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex);
 
-    std::map<std::string, Vec3> offsets = _runtimeHqModel->defaultHqBuildingsOffsetFromOrigin();
-    // A building may be newer than the stored offsets.
-    for (const BuildingPlacement& placement : _runtimeHqModel->GetConfig())
-        offsets.try_emplace(placement.placementName, placement.localPosition);
+    const std::map<std::string, Vec3> offsets = _runtimeHqModel->defaultHqBuildingsOffsetFromOrigin();
 
     for (const auto& building : _runtimeHqModel->AllHqBuildings())
         building->cachedPosition = start + offsets.at(building->name);

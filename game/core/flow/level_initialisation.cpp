@@ -91,6 +91,8 @@ void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
     PopulateAndSave(level);
     Start();
     commandBinder->RunCommand<ValidatePlayerLevelCommand>();
+    // So far the store holds the new base at rank 0, which is too low to win a later level from.
+    commandBinder->RunCommand<SaveGameCommand>();
     EditionCommands::LogLevelStart(*commandBinder);
     commandBinder->RunCommand<ApplyGroundProgressRectangleColorToAllBuildingsCommand>();
 }

@@ -15,6 +15,8 @@
 #include "game/core/signals/model_signals.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
+#include "game/core/enums/teams.h"
+#include "game/core/rules/component_of.h"
 #include "game/entities/units/combat_unit.h"
 
 namespace fb {
@@ -50,7 +52,7 @@ void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
             Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingHqBuildingMono>();
         for (const auto& unit : units) {
             const Vec3 point = stack->GetStandPointFor(_unitStackModel->FindUnitPositionInStack(*unit));
-            if (auto* fighter = unit->gameObjectRef ? unit->gameObjectRef->Get<CombatUnit>() : nullptr)
+            if (auto* fighter = ComponentOf<CombatUnit>(unit))
                 fighter->SetMoveToPoint(point);
             Teleport(*unit, point);
         }
@@ -96,7 +98,7 @@ void ValidatePlayerLevelCommand::Execute() {
 void EnemyDeadNonCombatLogger::OnInit() { Listen(_gameplaySignals->OnUnitDied, &EnemyDeadNonCombatLogger::OnUnitDied); }
 
 void EnemyDeadNonCombatLogger::OnUnitDied(const std::shared_ptr<UnitVo>& unit) {
-    if (gameModel->Status().Has(GameStatus::ON_IDLE) && unit->team != 0 && unit->isCombatUnit &&
+    if (gameModel->Status().Has(GameStatus::ON_IDLE) && unit->team != kPlayerTeam && unit->isCombatUnit &&
         _runtimeLevelData->runtimeLevelDataVo()->allEnemyUnitsAreDead())
         _gameplaySignals->OnAllEnemyUnitsAreDead.Dispatch();
 }

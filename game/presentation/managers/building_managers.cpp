@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/records/building_vo.h"
 #include "game/core/signals/model_signals.h"
+#include "game/presentation/managers/spawn_entity.h"
 #include "game/entities/base_entity_mono.h"
 
 namespace fb {
@@ -41,13 +42,7 @@ void BaseBuildingManagerView<T>::OnBuildingUpdated(const std::shared_ptr<T>& rec
 
 template <class T>
 BaseEntityMono* BaseBuildingManagerView<T>::SpawnNewBuilding(const std::shared_ptr<T>& record) {
-    SceneObject* object = Pool->Get(EnumName(record->poolKey), Object());
-    if (!object) return nullptr;
-    auto* building = object->Require<BaseEntityMono>();
-    record->gameObjectRef = object;
-    building->SetVo(record);
-    building->ApplyCachedTransformFromVo();
-    return building;
+    return SpawnEntity<BaseEntityMono>(*Pool, Object(), record);
 }
 
 template class BaseBuildingManagerView<HqBuildingVo>;

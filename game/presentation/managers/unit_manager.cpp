@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
+#include "game/core/rules/component_of.h"
+#include "game/presentation/managers/spawn_entity.h"
 #include "game/entities/units/base_unit_mono.h"
 
 namespace fb {
@@ -28,7 +30,7 @@ void UnitManagerView::OnUnitRemoved(const std::shared_ptr<UnitVo>& record) {
     if (!IsEnabled()) return;
     if (Handle<BaseUnitMono>* listed = Find(*record)) *listed = nullptr;
     // A record that is removed for the second time still refers to an object that may be another's by now.
-    const auto* unit = record->gameObjectRef ? record->gameObjectRef->Get<BaseUnitMono>() : nullptr;
+    const auto* unit = ComponentOf<BaseUnitMono>(record);
     if (unit && unit->GetUnitVo() && unit->GetUnitVo()->Equals(*record)) Pool->Return(unit->Object());
 }
 
@@ -47,13 +49,8 @@ void UnitManagerView::Tick(void (BaseUnitMono::*tick)()) {
 }
 
 BaseUnitMono* UnitManagerView::SpawnNewUnit(const std::shared_ptr<UnitVo>& record) {
-    SceneObject* object = Pool->Get(EnumName(record->poolKey), Object());
-    if (!object) return nullptr;
-    auto* unit = object->Require<BaseUnitMono>();
-    record->gameObjectRef = object;
-    unit->SetVo(record);
-    unit->ApplyCachedTransformFromVo();
-    unit->OnDead.Add(this, &UnitManagerView::OnUnitDead);
+    auto* unit = SpawnEntity<BaseUnitMono>(*Pool, Object(), record);
+    if (unit) unit->OnDead.Add(this, &UnitManagerView::OnUnitDead);
     return unit;
 }
 

@@ -4,6 +4,8 @@
 #include "game/core/signals/camera_signals.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/entities/units/player_soldier.h"
+#include "game/core/models/player_model.h"
+#include "game/core/signals/model_signals.h"
 #include "tests/support/game_test.h"
 
 namespace fb {
@@ -56,6 +58,20 @@ TEST_F(Steering, ARecordThatIsRemovedTwiceDoesNotTakeItsSuccessorsObject) {
     ASSERT_EQ(first->gameObjectRef, second->gameObjectRef);
     units.RemoveUnit(first);
     EXPECT_TRUE(second->gameObjectRef->IsActiveInHierarchy());
+}
+
+TEST_F(Steering, EachTagIsReportedOnceAndAFullPurseAfterEveryAddition) {
+    Carry(CurrencyType::DOG_TAG_GREY, 147);
+    ModelSignals& signals = game->Get<ModelSignals>();
+    std::vector<int> heard;
+    constexpr int kFull = -1;
+    signals.OnPlayerCurrencyChanged.AddListener(&owner, [&](const auto& change) { heard.push_back(change.newAmount); });
+    signals.OnPlayerCurrencyMaxCapacity.AddListener(&owner, [&] { heard.push_back(kFull); });
+
+    Carry(CurrencyType::DOG_TAG_GREY, 2);
+    Carry(CurrencyType::DOG_TAG_YELLOW, 2);
+    game->Get<IPlayerModel>().PlayerCurrency()->SpendCurrency(CurrencyType::DOG_TAG_GREY, 1, CurrencySource::CHEAT);
+    EXPECT_EQ(heard, (std::vector{149, 149, 2, kFull, 2, kFull, 148}));
 }
 
 }  // namespace

@@ -9,6 +9,13 @@
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
 #include "game/entities/units/player_soldier.h"
+#include "game/core/config/campaign_config.h"
+#include "game/core/config/load_config.h"
+#include "game/core/flow/base_updater_command.h"
+#include "game/core/models/game_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/signals/game_signals.h"
+#include "engine/time/clock.h"
 #include "tests/support/game_test.h"
 
 namespace fb {
@@ -148,6 +155,77 @@ TEST_F(LevelFlow, AReviveDoesNotReachIntoTheNextLevel) {
     game->Run(3);
     EXPECT_EQ(revives, 0);
     EXPECT_FALSE(game->Player()->IsDead());
+}
+
+TEST_F(LevelFlow, ATransferDoesNotShrinkTheNextLevelsBuildings) {
+    game->Get<LevelSignals>().OnSectionComplete.Dispatch();
+    ASSERT_TRUE(game->RunUntil([this] { return game->Building("Tent1")->gameObjectRef->LocalScale() != kOne; }, 2));
+    SwitchToLevel(1);
+    game->Run(1);
+    EXPECT_EQ(game->Building("Tent1")->gameObjectRef->LocalScale(), kOne);
+}
+
+TEST_F(LevelFlow, TheStartOverridesChooseLevelSectionAndRank) {
+    const auto config = LoadConfig<CD_LevelConfigData>();
+    config->startLevelIndex = 2;
+    config->startLevelSectionIndex = 1;
+    config->startRankIndex = 5;
+    // Without a stored base the next level is built as on a first start.
+    game->Get<GameSignals>().OnContextDone.AddListener(&owner, [this] { game->Get<IRuntimeHqModel>().Clear(); });
+    SwitchToLevel(0);
+
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainScene", "LevelContext", "Level2"));
+    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 2);
+    EXPECT_EQ(game->Get<IPlayerModel>().playerRankIndex(), 5);
+    EXPECT_EQ(LevelOf("RankArea"), 5);
+    EXPECT_EQ(game->Progress().currentSectionIndex, 1);
+    EXPECT_LT(Distance(game->PlayerPosition(), config->levels[2].sectionStartPositions[1]), 20);
+}
+
+TEST_F(LevelFlow, UnloadingReportsItsStartOnlyForASceneThatIsThere) {
+    GameSignals& signals = game->Get<GameSignals>();
+    std::vector<std::string> heard;
+    signals.OnSceneUnloadStart.AddListener(&owner, [&](const std::string& name) { heard.push_back("start " + name); });
+    signals.OnSceneUnloaded.AddListener(&owner, [&](const std::string& name) { heard.push_back("gone " + name); });
+
+    signals.UnloadScene.Dispatch("Level1");
+    signals.UnloadScene.Dispatch("Level0");
+    EXPECT_THAT(heard, ElementsAre("gone Level1", "start Level0"));
+    game->Run(0.2f);
+    EXPECT_THAT(heard, ElementsAre("gone Level1", "start Level0", "gone Level0"));
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainScene", "LevelContext"));
+}
+
+class CountingUpdater : public BaseUpdaterCommand {
+public:
+    static inline int updates = 0;
+    static inline int removals = 0;
+
+private:
+    void OnInit() override { updates = removals = 0; }
+    void OnUpdate() override { ++updates; }
+    void OnRemove() override { ++removals; }
+};
+
+TEST_F(LevelFlow, AnUpdaterRestsWhileTheGameIsBlockedOrStoppedAndEndsWithTheLevel) {
+    const auto updatesInAFrame = [this] {
+        game->RunFrame();
+        return std::exchange(CountingUpdater::updates, 0);
+    };
+    RunCommand<CountingUpdater>();
+    EXPECT_EQ(updatesInAFrame(), 1);
+
+    game->Get<IGameModel>().Status().Block();
+    EXPECT_EQ(updatesInAFrame(), 0);
+    game->Get<IGameModel>().Status().UnBlock();
+    Time::SetScale(0);
+    EXPECT_EQ(updatesInAFrame(), 0);
+    Time::SetScale(1);
+    EXPECT_EQ(updatesInAFrame(), 1);
+
+    SwitchToLevel(1);
+    EXPECT_EQ(updatesInAFrame(), 0);
+    EXPECT_EQ(CountingUpdater::removals, 1);
 }
 
 }  // namespace

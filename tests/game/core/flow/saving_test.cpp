@@ -116,6 +116,26 @@ TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
     }
 }
 
+TEST_F(Saving, ARecoveredLevelKeepsItsStartingRankThroughACrash) {
+    SwitchToLevel(3);
+    const int rank = LevelOf("RankArea");
+    ASSERT_GT(rank, 0);
+    EditSave([](Data& save) { save["runtime_unit_model"] = 7; });
+    Boot();
+    EXPECT_FALSE(TakeErrors().empty());
+
+    Boot();
+    EXPECT_EQ(game->Get<IPlayerModel>().playerRankIndex(), rank);
+}
+
+TEST_F(Saving, APlayerWhoQuitsDeadComesBackOnHisFeet) {
+    game->Player()->TakeDamage(100'000);
+    game->Run(0.5f);
+    QuitAndBoot();
+    EXPECT_FALSE(game->Player()->IsDead());
+    EXPECT_TRUE(game->WalkTo(game->PlayerPosition() - kForward * 2.f, 3));
+}
+
 TEST_F(Saving, ARecoveryEndsTheUpdatersOfTheFailedStart) {
     // The last step of a level's start throws, once: all updaters run by then.
     game->Get<GameplaySignals>().OnRankUpgraded.AddListener(&owner, [this, hasThrown = false]() mutable {
