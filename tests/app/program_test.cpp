@@ -42,6 +42,21 @@ TEST_F(Program, PlaysOnWithoutASoundDeviceAndEndsInOrderOnSigterm) {
     EXPECT_THAT(result.output, HasSubstr("sound device"));
 }
 
+TEST_F(Program, SavesTheLevelOnSigterm) {
+    // A first start stores its base at once, but no units until something saves the level.
+    const CommandResult result = RunCommand(
+        fmt::format("cd '{}'\n"
+                    "'{}' --save-dir saves --size 150x200 & game=$!\n"
+                    "timeout 60 sh -c 'until grep -qs runtime_hq_model saves/save.json; do sleep 0.1; done'\n"
+                    "grep -q runtime_unit_model saves/save.json && echo 'saved too early'\n"
+                    "kill -TERM $game; wait $game",
+                    folder.path.string(), FB_PROGRAM));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, testing::Not(HasSubstr("saved too early")));
+    EXPECT_THAT(RunCommand(fmt::format("cat '{}/saves/save.json'", folder.path.string())).output,
+                HasSubstr("runtime_unit_model"));
+}
+
 TEST_F(Program, WhatStopsTheStartIsSaidInOneLine) {
     std::ofstream(folder.path / "no_fonts.conf") << "<fontconfig></fontconfig>";
     std::filesystem::create_directory(folder.path / "empty");

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
 #include "game/entities/clusters/unit_cluster.h"
@@ -17,7 +18,7 @@ void EnemyClusterManagerView::ListFields(Fields& fields) {
 void EnemyClusterManagerView::OnUnitsLoaded(const std::vector<std::shared_ptr<UnitVo>>& units) {
     std::vector<BaseUnitMono*> enemies;
     for (const auto& unit : units)
-        if (auto* enemy = unit->team == kEnemyTeam ? ComponentOf<BaseUnitMono>(*unit) : nullptr)
+        if (auto* enemy = unit->team == kEnemyTeam ? ComponentOf<BaseUnitMono>(unit) : nullptr)
             enemies.push_back(enemy);
 
     unitCluster->ClearAll();

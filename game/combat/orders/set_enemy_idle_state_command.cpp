@@ -3,19 +3,19 @@
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/entities/units/foot_solider.h"
-#include "game/entities/units/unit_ref.h"
 
 namespace fb {
 
 void SetEnemyIdleStateCommand::Execute() {
-    std::vector<BaseUnitMono*> intruders{ComponentOf<BaseUnitMono>(*_runtimeUnitModel->GetPlayer())};
+    std::vector<BaseUnitMono*> intruders{ComponentOf<BaseUnitMono>(_runtimeUnitModel->GetPlayer())};
     for (const auto& unit : _runtimeUnitModel->AllUnits())
         if (unit->team == kPlayerTeam && unit->unitType == UnitType::HELICOPTER)
-            intruders.push_back(ComponentOf<BaseUnitMono>(*unit));
+            intruders.push_back(ComponentOf<BaseUnitMono>(unit));
 
     for (const auto& unit : _runtimeUnitModel->AllUnits()) {
-        auto* enemy = unit->team != kPlayerTeam ? ComponentOf<CombatUnit>(*unit) : nullptr;
+        auto* enemy = unit->team != kPlayerTeam ? ComponentOf<CombatUnit>(unit) : nullptr;
         if (!enemy) continue;
         enemy->AddUnitsToVicinity(intruders);
         AIFeaturesVo& orders = enemy->aiFeatures;

@@ -11,6 +11,7 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/rules/building_rules.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/units/leader_effect.h"
@@ -31,7 +32,7 @@ std::vector<UnitRef<Unit>> Enlist(const IUnitStackModel& stacks, const std::shar
         const UnitStatsVo& stats = *record->unitStatsVo;
         if (record->team != kPlayerTeam || !record->isCombatUnit || stats.isDead() || stats.isControlledByPlayer)
             continue;
-        if (Unit* unit = ComponentOf<Unit>(*record)) enlisted.emplace_back(unit);
+        if (Unit* unit = ComponentOf<Unit>(record)) enlisted.emplace_back(unit);
     }
     return enlisted;
 }
@@ -116,7 +117,7 @@ void StartCombatCommand::OnEnemyClustersCalculated(const std::vector<UnitCluster
     std::vector<BaseUnitMono*> obstacles;
     for (const auto& unit : _runtimeUnitModel->AllUnits())
         if (unit->unitType == UnitType::STATIC && unit->canBeTargeted)
-            obstacles.push_back(ComponentOf<BaseUnitMono>(*unit));
+            obstacles.push_back(ComponentOf<BaseUnitMono>(unit));
 
     for (CombatUnit* unit : friends) {
         unit->ClearVicinity();

@@ -7,8 +7,9 @@
 #include "engine/platform/haptics.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/clock.h"
+#include "game/core/rules/component_of.h"
 #include "game/entities/animation/bullet_holder.h"
-#include "game/entities/units/unit_ref.h"
+#include "game/entities/units/base_unit_mono.h"
 
 namespace fb {
 namespace {
@@ -107,7 +108,7 @@ void ProjectileManagerView::OnStart() {
 // The units
 
 void ProjectileManagerView::OnUnitAdded(const UnitVo& unit) {
-    auto* entity = ComponentOf<BaseEntityMono>(unit);
+    auto* entity = ComponentOf<BaseEntityMono>(&unit);
     if (!entity) return;
     if (!entity->SpawnProjectile.Contains(this, &ProjectileManagerView::SpawnProjectile))
         entity->SpawnProjectile.Add(this, &ProjectileManagerView::SpawnProjectile);
@@ -115,7 +116,7 @@ void ProjectileManagerView::OnUnitAdded(const UnitVo& unit) {
 }
 
 void ProjectileManagerView::OnUnitRemoved(const UnitVo& unit) {
-    auto* entity = ComponentOf<BaseEntityMono>(unit);
+    auto* entity = ComponentOf<BaseEntityMono>(&unit);
     if (!entity) return;
     entity->SpawnProjectile.RemoveAllOf(this);
     units.Remove(entity);

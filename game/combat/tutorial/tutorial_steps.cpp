@@ -7,13 +7,13 @@
 #include "game/core/models/record_lists.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/rules/vector_ext.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/mount_signals.h"
 #include "game/entities/animation/flag_pole.h"
 #include "game/entities/buildings/airport_hq_building_mono.h"
 #include "game/entities/interaction/interactables.h"
-#include "game/entities/units/unit_ref.h"
 
 namespace fb {
 namespace {
@@ -141,7 +141,7 @@ Routine ShowFlagTutorialCommand::TutorialRoutine() {
 
 SceneObject* ShowFlagTutorialCommand::FindFlag() const {
     for (const auto& unit : _runtimeUnitModel->AllUnits())
-        if (unit->unitType == UnitType::STATIC && ComponentOf<FlagPole>(*unit)) return unit->gameObjectRef;
+        if (unit->unitType == UnitType::STATIC && ComponentOf<FlagPole>(unit)) return unit->gameObjectRef;
     return nullptr;
 }
 

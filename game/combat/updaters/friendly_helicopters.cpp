@@ -7,10 +7,10 @@
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/entities/units/helicopter_unit.h"
-#include "game/entities/units/unit_ref.h"
 
 namespace fb {
 namespace {
@@ -50,13 +50,13 @@ Vec3 FriendlyHelicopterUpdaterCommand::FindClosestEnemyCluster(Vec3 point) const
 std::vector<BaseUnitMono*> FriendlyHelicopterUpdaterCommand::GetAllEnemyUnits() const {
     std::vector<BaseUnitMono*> enemies;
     for (const auto& unit : _runtimeUnitModel->AllUnits())
-        if (unit->team != kPlayerTeam && unit->isCombatUnit) enemies.push_back(ComponentOf<BaseUnitMono>(*unit));
+        if (unit->team != kPlayerTeam && unit->isCombatUnit) enemies.push_back(ComponentOf<BaseUnitMono>(unit));
     return enemies;
 }
 
 void FriendlyHelicopterUpdaterCommand::SetFriendlyChopperParams(const UnitVo& unit, Vec3 moveTo,
                                                                 const std::vector<BaseUnitMono*>& enemies) {
-    auto* helicopter = ComponentOf<HelicopterUnit>(unit);
+    auto* helicopter = ComponentOf<HelicopterUnit>(&unit);
     if (!helicopter) return;
 
     for (BaseUnitMono* enemy : enemies)

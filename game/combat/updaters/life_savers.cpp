@@ -7,6 +7,7 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/rules/building_rules.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/rules/vector_ext.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
@@ -82,14 +83,14 @@ void LifeSaverUpdaterCommand::OnRemove() {
 }
 
 void LifeSaverUpdaterCommand::OnUnitDied(const std::shared_ptr<UnitVo>& unit) {
-    auto* wounded = AwaitsStretcher(*unit) ? ComponentOf<CombatUnit>(*unit) : nullptr;
+    auto* wounded = AwaitsStretcher(*unit) ? ComponentOf<CombatUnit>(unit) : nullptr;
     if (!wounded) return;
     _unitsThatAreMarkedForRecovery.emplace_back(wounded);
     ++_medicTentHqBuilding->pendingCount;
 }
 
 void LifeSaverUpdaterCommand::OnLifeSaverSpawned(const std::shared_ptr<UnitVo>& unit) {
-    _lifeSaverUnits.push_back({ComponentOf<LifeSaverUnit>(*unit)});
+    _lifeSaverUnits.push_back({ComponentOf<LifeSaverUnit>(unit)});
     MoveAllLifeSaversToStandPos();
 }
 
@@ -104,7 +105,7 @@ void LifeSaverUpdaterCommand::FindAlreadyDeadUnits() {
 
 void LifeSaverUpdaterCommand::FindAlreadyPresentLifeSavers() {
     for (const auto& unit : _runtimeUnitModel->AllUnits())
-        if (unit->unitType == UnitType::LIFE_SAVER) _lifeSaverUnits.push_back({ComponentOf<LifeSaverUnit>(*unit)});
+        if (unit->unitType == UnitType::LIFE_SAVER) _lifeSaverUnits.push_back({ComponentOf<LifeSaverUnit>(unit)});
 }
 
 void LifeSaverUpdaterCommand::MoveAllLifeSaversToStandPos() {

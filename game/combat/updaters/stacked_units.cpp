@@ -8,11 +8,11 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/rules/building_rules.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/model_signals.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
 #include "game/entities/units/foot_solider.h"
 #include "game/entities/units/tank_unit.h"
-#include "game/entities/units/unit_ref.h"
 
 namespace fb {
 namespace {
@@ -25,7 +25,7 @@ constexpr WeaponType kWeaponOfAmmoLevel[] = {WeaponType::AK, WeaponType::SHOTGUN
 
 template <class Unit>
 void SendToStandPoint(const UnitVo& record, Vec3 standPoint) {
-    Unit* unit = ComponentOf<Unit>(record);
+    Unit* unit = ComponentOf<Unit>(&record);
     if (!unit || unit->IsDead() || unit->MoveToPoint() != kZero) return;
     unit->aiFeatures.aiFlags |= kGuardFlags;
     unit->aiFeatures.usePathFindingIfAvailable = false;

@@ -1,6 +1,7 @@
 #include "game/core/flow/unit_placement.h"
 
 #include "engine/core/log.h"
+#include "game/core/enums/teams.h"
 #include "game/core/models/config_models.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
@@ -11,12 +12,11 @@
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/rules/building_rules.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
-#include "game/core/enums/teams.h"
-#include "game/core/rules/component_of.h"
 #include "game/entities/units/combat_unit.h"
 
 namespace fb {
@@ -52,8 +52,7 @@ void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
             Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingHqBuildingMono>();
         for (const auto& unit : units) {
             const Vec3 point = stack->GetStandPointFor(_unitStackModel->FindUnitPositionInStack(*unit));
-            if (auto* fighter = ComponentOf<CombatUnit>(unit))
-                fighter->SetMoveToPoint(point);
+            if (auto* fighter = ComponentOf<CombatUnit>(unit)) fighter->SetMoveToPoint(point);
             Teleport(*unit, point);
         }
     }

@@ -26,10 +26,4 @@ private:
     std::shared_ptr<UnitVo> _record;
 };
 
-/// The `T` on the object that shows the record, or null.
-template <class T>
-T* ComponentOf(const BaseGameEntityVo& record) {
-    return record.gameObjectRef ? record.gameObjectRef->Get<T>() : nullptr;
-}
-
 }  // namespace fb

@@ -3,8 +3,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/records/building_vo.h"
 #include "game/core/signals/model_signals.h"
-#include "game/presentation/managers/spawn_entity.h"
 #include "game/entities/base_entity_mono.h"
+#include "game/presentation/managers/spawn_entity.h"
 
 namespace fb {
 

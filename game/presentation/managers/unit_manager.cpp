@@ -1,11 +1,11 @@
 #include "game/presentation/managers/unit_manager.h"
 
 #include "engine/core/log.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
-#include "game/core/rules/component_of.h"
-#include "game/presentation/managers/spawn_entity.h"
 #include "game/entities/units/base_unit_mono.h"
+#include "game/presentation/managers/spawn_entity.h"
 
 namespace fb {
 

@@ -109,6 +109,21 @@ TEST_F(Battle, AfterALossTheEnemyWalksBackAndHisLastManCanBeBeatenByTheNextCharg
     EXPECT_EQ(AwaitOutcome(), true);
 }
 
+TEST_F(Battle, QuittingInABattleRestoresTheBaseAsItWasBeforeTheCharge) {
+    const Squad army = Recruit(Solider_Rifle_F, 3);
+    MakeInvulnerable(Deploy(Solider_Rifle_E, 2, {0, 0, 80}));
+    Charge();
+    game->Run(1);
+    Kill({army[0]});
+    ASSERT_EQ(game->Status(), GameStatus::ON_COMBAT);
+
+    QuitAndBoot();
+    EXPECT_EQ(game->Status(), GameStatus::ON_IDLE);
+    EXPECT_EQ(Units(Solider_Rifle_F).size(), 3u);
+    EXPECT_EQ(game->Get<IUnitStackModel>().GetAllUnits().at(0).units.size(), 3u);
+    EXPECT_EQ(game->Progress().combatCount, 0);
+}
+
 TEST_F(Battle, ABattleThatCannotBeFoughtEndsAsLost) {
     const Squad enemies = Deploy(Solider_Rifle_E, 2, {0, 0, 80});
     Charge();

@@ -1,11 +1,11 @@
 #include "engine/platform/input.h"
+#include "game/core/models/player_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/building_vo.h"
 #include "game/core/signals/camera_signals.h"
 #include "game/core/signals/gameplay_signals.h"
-#include "game/entities/units/player_soldier.h"
-#include "game/core/models/player_model.h"
 #include "game/core/signals/model_signals.h"
+#include "game/entities/units/player_soldier.h"
 #include "tests/support/game_test.h"
 
 namespace fb {
