@@ -13,6 +13,11 @@ constexpr std::string_view kParentKey = "extends";
 
 std::string FileName(std::string_view path) { return fmt::format("{}.json", path); }
 
+/// Data may come from outside, in a bundle, and must not be able to name any file that it likes.
+bool LeadsOutside(const std::filesystem::path& name) {
+    return name.has_root_path() || std::find(name.begin(), name.end(), "..") != name.end();
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw DataError(fmt::format("{}: the file is missing or cannot be read", file.string()));
@@ -28,6 +33,7 @@ Assets::Assets(std::filesystem::path folder) : _folder(std::move(folder)) {}
 Assets::~Assets() = default;
 
 bool Assets::Exists(std::string_view path) {
+    if (LeadsOutside(path)) return false;
     std::error_code unreadable;
     return Get()._provided.contains(path) || Get()._loaded.contains(path) ||
            std::filesystem::is_regular_file(FileOf(FileName(path)), unreadable);
@@ -80,7 +86,10 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     return paths;
 }
 
-std::filesystem::path Assets::FileOf(std::string_view name) { return Get()._folder / name; }
+std::filesystem::path Assets::FileOf(std::string_view name) {
+    if (LeadsOutside(name)) throw DataError(fmt::format("{}: this is outside the assets folder", name));
+    return Get()._folder / name;
+}
 
 void Assets::Provide(std::string_view path, std::string json) { Get()._provided[std::string(path)] = std::move(json); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "framework/commands/command_pool.h"
 #include "framework/kernel/errors.h"
 
 namespace fb {
@@ -45,6 +46,7 @@ void MVCCommandBinder::UnbindAll() {
 void MVCCommandBinder::OnRemove() {
     _isRemoved = true;
     UnbindAll();
+    pools.clear();  // Their commands hold this binder.
     const auto sequences = std::exchange(_activeSequences, {});
     for (const CommandPtr& command : std::exchange(_activeCommands, {})) command->StopListening();
 }
@@ -63,7 +65,10 @@ void MVCCommandBinder::Next(const BindingPtr& binding, const AnyValues& data, in
     if (_isRemoved) return;
     if (depth < std::ssize(binding->commands)) {
         const CommandPtr command = InvokeCommand(binding, data, depth, sequenceData);
-        if (binding->isSequence) ReleaseCommand(*command, sequenceData);
+        if (binding->isSequence)
+            ReleaseCommand(*command, sequenceData);
+        else if (!command->IsRetained())
+            ReturnToPool(command);
     } else if (binding->isOneOff) {
         Unbind(binding->key);
     }
@@ -99,8 +104,14 @@ MVCCommandBinder::CommandPtr MVCCommandBinder::CreateCommand(const InjectableCla
 
 MVCCommandBinder::CommandPtr MVCCommandBinder::GetCommand(const InjectableClass& type,
                                                           std::span<const AnyValue> payload) {
-    CommandPtr command = type.Create<IMVCCommand>();
-    _injectionBinder->injector.Inject(*command, payload);
+    const auto pool = pools.find(type.type);
+    CommandPtr command = pool == pools.end() ? type.Create<IMVCCommand>()
+                                             : std::dynamic_pointer_cast<IMVCCommand>(pool->second->GetInstance());
+    if (!command) return nullptr;
+    if (command->IsClean)
+        _injectionBinder->injector.Inject(*command, payload);
+    else if (!payload.empty())  // A reused command must not run on the values of its last run.
+        _injectionBinder->injector.FillMembers(*command, payload);
     command->IsClean = false;
     return command;
 }
@@ -130,9 +141,15 @@ void MVCCommandBinder::LetGoOfIdleCommands() {
     std::erase(_activeCommands, nullptr);
 }
 
+// A pool ignores what it has not handed out.
+void MVCCommandBinder::ReturnToPool(const CommandPtr& command) {
+    for (const auto& [type, pool] : pools) pool->ReturnInstance(command);
+}
+
 void MVCCommandBinder::ReleaseCommand(IMVCCommand& command, const AnyValues& sequenceData) {
     if (command.IsRetained()) return;
     const CommandPtr share = ShareOf(command);
+    ReturnToPool(share);
     LetGoOfIdleCommands();
     if (const auto sequence = FindSequence(command); sequence != _activeSequences.end())
         ContinueAt(sequence, command.sequenceId + 1, sequenceData);
@@ -150,6 +167,7 @@ void MVCCommandBinder::JumpTo(IMVCCommand& command, TypeKey target, Direction di
                               const AnyValues& sequenceData) {
     if (command.IsRetained()) return;
     const CommandPtr share = ShareOf(command);
+    ReturnToPool(share);
     LetGoOfIdleCommands();
     const auto sequence = FindSequence(command);
     if (sequence == _activeSequences.end()) return;

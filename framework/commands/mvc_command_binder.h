@@ -9,6 +9,8 @@
 
 namespace fb {
 
+class MVCPool;
+
 /// Runs bound commands in parallel or in sequence, and keeps those that outlive their `Execute`. Every step may be
 /// re-entered: a command can dispatch, release itself or remove the context while it executes.
 class MVCCommandBinder : public IMVCCommandBinder, public Owner, public Injectable {
@@ -31,6 +33,9 @@ public:
     void JumpBack(IMVCCommand& command, TypeKey target, const AnyValues& sequenceData) override;
     void Stop(IMVCCommandBody& command) override;
     void Hold(IMVCCommand& command) override;
+
+    /// A command whose type has a pool here is taken from it, and goes back when it is released. It starts empty.
+    std::unordered_map<TypeKey, std::shared_ptr<MVCPool>> pools;
 
 protected:
     using CommandPtr = std::shared_ptr<IMVCCommand>;
@@ -68,6 +73,7 @@ private:
     void JumpTo(IMVCCommand& command, TypeKey target, Direction direction, const AnyValues& sequenceData);
     void removeSequence(IMVCCommandBody& command);
     void LetGoOfIdleCommands();
+    void ReturnToPool(const CommandPtr& command);
 
     Inject<InjectionBinder> _injectionBinder{this};
     std::unordered_map<BindingKey, BindingPtr, BindingKey::Hash> _bindings;
