@@ -36,11 +36,12 @@ const Data& KeyValueFile::Require(std::string_view key) const {
     throw DataError(fmt::format("{}: {}: nothing is stored under this key", _file.Path().filename().string(), key));
 }
 
-// Some keys are read every frame, so each is reported once.
+// Once it is safe in the copy the value goes, or every later start would report it again. Where no copy can be made it
+// stays, and since some keys are read every frame, each is reported once.
 void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
     if (!_reportedKeys.emplace(key).second) return;
     Log::Error("A stored value cannot be used: {}", error.what());
-    KeepCopy();
+    if (KeepCopy()) Erase(key);
 }
 
 bool KeyValueFile::Commit() {

@@ -158,6 +158,8 @@ TEST_F(Storage, AValueOfTheWrongShapeIsReportedOnceAndACopyIsKept) {
     CommitLevel(2);
     EXPECT_EQ(Text("save.json.kept-1"), damaged);
     EXPECT_FALSE(exists(File("save.json.kept-2")));
+    Restart();
+    EXPECT_FALSE(SaveStore::KeyExists("units"));
 }
 
 TEST_F(Storage, DeletingTakesOnlyOurOwnFilesAndNothingComesBack) {

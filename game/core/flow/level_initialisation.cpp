@@ -4,6 +4,7 @@
 #include "engine/storage/save_store.h"
 #include "game/core/flow/level_building.h"
 #include "game/core/flow/level_success.h"
+#include "game/core/flow/save_check.h"
 #include "game/core/flow/saving.h"
 #include "game/core/flow/unit_placement.h"
 #include "game/core/models/config_models.h"
@@ -51,6 +52,7 @@ void InitializeLevelCommand::Execute() {
             RestoreFromSave(level);
         else
             Build(level);
+        commandBinder->RunCommand<CheckLoadedRecordsCommand>(level);
         Start();
     } catch (const std::exception& exception) {
         fmt::print("{}\n", exception.what());

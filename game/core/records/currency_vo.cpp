@@ -6,7 +6,13 @@
 
 namespace fb {
 
-void CurrencyItemVo::ListFields(Fields& fields) { fields("currencyType", currencyType)("amount", amount); }
+void CurrencyItemVo::ListFields(Fields& fields) {
+    // Every unit is a scene object: a damaged amount would have the game make them for ever.
+    static constexpr int kLargestAmount = 10'000;
+    fields("currencyType", currencyType)("amount", amount).Check([this] {
+        return amount < -kLargestAmount || amount > kLargestAmount ? "no purse or price is that large" : "";
+    });
+}
 
 int CurrencyVo::GetCurrency(CurrencyType currencyType) const {
     const auto entry = std::ranges::find(currencies, currencyType, &CurrencyItemVo::currencyType);

@@ -96,6 +96,13 @@ TEST_F(Saving, ABuildingWithoutAStoredOffsetStandsWhereItsPlacementSays) {
 TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
     const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
         {"the base is no list", [](Data& save) { save["runtime_hq_model"] = 7; }},
+        {"a unit has lost its kind", [](Data& save) { save["runtime_unit_model"].Items().at(1).Erase("poolKey"); }},
+        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
+        {"a purse is bottomless",
+         [](Data& save) {
+             save["runtime_hq_model"].Items().at(0)["currencyVo"] =
+                 Data::Parse(R"({"currencies": [{"currencyType": 0, "amount": 2000000000}]})", "purse");
+         }},
         {"there is no player", [](Data& save) { save["runtime_unit_model"] = Data::List(); }},
     };
     const size_t units = game->Get<IRuntimeUnitModel>().AllUnits().size();

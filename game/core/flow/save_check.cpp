@@ -1,0 +1,32 @@
+#include "game/core/flow/save_check.h"
+
+#include <fmt/core.h>
+
+#include "game/core/models/config_models.h"
+#include "game/core/models/runtime_building_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/runtime_level_data_model.h"
+#include "game/core/models/runtime_unit_model.h"
+
+namespace fb {
+
+void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
+    for (const auto& unit : _runtimeUnitModel->AllUnits()) CheckAgainstTemplate(*unit, &UnitVo::unitType);
+    for (const auto& building : _runtimeHqModel->AllHqBuildings())
+        CheckAgainstTemplate<BuildingVo>(*building, &BuildingVo::buildingType);
+    for (const auto& building : _runtimeBuildingModel->AllBuildings())
+        CheckAgainstTemplate(*building, &BuildingVo::buildingType);
+
+    const int section = _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex;
+    if (section < 0 || section >= std::ssize(level.sectionStartPositions))
+        throw DataError(fmt::format("The save is in section {}, which {} does not have", section, level.levelId));
+}
+
+template <class T, class Kind>
+void CheckLoadedRecordsCommand::CheckAgainstTemplate(const T& record, Kind T::*kind) const {
+    const std::shared_ptr<const T> original = _entityDataModel->GetDataFor<T>(record.poolKey);
+    if (!original || typeid(*original) != typeid(record) || (*original).*kind != record.*kind || !record.gameObjectRef)
+        throw DataError(fmt::format("The saved record \"{}\" is no {}", record.name, EnumName(record.poolKey)));
+}
+
+}  // namespace fb

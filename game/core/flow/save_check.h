@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/commands/command.h"
+
+namespace fb {
+
+class IEntityDataModel;
+class IRuntimeBuildingModel;
+class IRuntimeHqModel;
+class IRuntimeLevelDataModel;
+class IRuntimeUnitModel;
+struct LevelVo;
+
+/// Throws `DataError` when what was loaded has the right shape and still cannot be played, so that the level goes to
+/// its recovery at once and does not fail at some later step.
+class CheckLoadedRecordsCommand : public MVCCommand<const LevelVo&> {
+    Inject<IEntityDataModel> _entityDataModel{this};
+    Inject<IRuntimeUnitModel> _runtimeUnitModel{this};
+    Inject<IRuntimeHqModel> _runtimeHqModel{this};
+    Inject<IRuntimeBuildingModel> _runtimeBuildingModel{this};
+    Inject<IRuntimeLevelDataModel> _runtimeLevelDataModel{this};
+
+    void Execute(const LevelVo& level) override;
+
+    /// `kind` is the field that no entity changes from its template's.
+    template <class T, class Kind>
+    void CheckAgainstTemplate(const T& record, Kind T::*kind) const;
+};
+
+}  // namespace fb
