@@ -3,6 +3,7 @@
 #include <limits>
 #include <ranges>
 
+#include "game/core/rules/component_of.h"
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
@@ -10,9 +11,8 @@
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
-#include "game/core/rules/building_rules.h"
-#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
+#include "game/economy/base_queries.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/units/leader_effect.h"
 #include "game/entities/units/player_soldier.h"
@@ -92,8 +92,7 @@ std::vector<UnitRef<TankUnit>> StartCombatCommand::GetAllPlayerTanks() const {
 }
 
 int StartCombatCommand::FreeStretcherCount() const {
-    const auto* tent = BuildingVoExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
-        _runtimeHqModel->GetBuildingByType(BuildingType::MEDIC_TENT));
+    const auto* tent = FindHqComponent<MedicTentHqBuildingMono>(*_runtimeHqModel, BuildingType::MEDIC_TENT);
     return tent ? tent->AvailableSlotCount() : 0;
 }
 

@@ -2,15 +2,15 @@
 
 #include "engine/core/log.h"
 #include "framework/update/update_provider.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/hq_building_vos.h"
-#include "game/core/rules/building_rules.h"
-#include "game/core/rules/component_of.h"
 #include "game/core/rules/vector_ext.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
+#include "game/economy/base_queries.h"
 #include "game/entities/animation/fake_child.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/units/foot_solider.h"
@@ -24,8 +24,7 @@ constexpr float kReach = 3;
 constexpr float kReaimSeconds = 0.2f;
 
 MedicTentHqBuildingMono* FindMedicTent(const IRuntimeHqModel& base) {
-    return BuildingVoExt::TryToGetSceneObjectRefComponent<MedicTentHqBuildingMono>(
-        base.GetBuildingByType(BuildingType::MEDIC_TENT));
+    return FindHqComponent<MedicTentHqBuildingMono>(base, BuildingType::MEDIC_TENT);
 }
 
 bool AwaitsStretcher(const UnitVo& unit) {

@@ -1,6 +1,8 @@
 #include "game/combat/updaters/stacked_units.h"
 
 #include "engine/time/clock.h"
+#include "game/core/rules/component_of.h"
+#include "game/economy/base_queries.h"
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
@@ -8,29 +10,15 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/rules/building_rules.h"
-#include "game/core/rules/component_of.h"
 #include "game/core/signals/model_signals.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
-#include "game/entities/units/foot_solider.h"
-#include "game/entities/units/tank_unit.h"
+#include "game/entities/units/combat_unit.h"
 
 namespace fb {
 namespace {
 
 constexpr float kReAlignSeconds = 1;
 
-/// From the ammo building's level 1 on.
-constexpr WeaponType kWeaponOfAmmoLevel[] = {WeaponType::AK, WeaponType::SHOTGUN, WeaponType::FLAMETHROWER,
-                                             WeaponType::BAZOOKA};
-
-template <class Unit>
-void SendToStandPoint(const UnitVo& record, Vec3 standPoint) {
-    Unit* unit = ComponentOf<Unit>(&record);
-    if (!unit || unit->IsDead() || unit->MoveToPoint() != kZero) return;
-    unit->aiFeatures.aiFlags |= kGuardFlags;
-    unit->aiFeatures.usePathFindingIfAvailable = false;
-    unit->MoveTo(standPoint, kForward);
-}
 
 }  // namespace
 
@@ -46,9 +34,8 @@ void StackedUnitsReAlignerUpdaterCommand::ReAlign() {
             _runtimeHqModel->GetBuildingById(stackId), /*logError=*/true);
         if (!grid) continue;
         for (int i = 0; i < std::ssize(units); ++i) {
-            const Vec3 standPoint = grid->GetStandPointFor(i);
-            SendToStandPoint<FootSolider>(*units[i], standPoint);
-            SendToStandPoint<TankUnit>(*units[i], standPoint);
+            const auto* unit = ComponentOf<CombatUnit>(units[i]);
+            if (unit && unit->MoveToPoint() == kZero) SendToStandPoint(*units[i], grid->GetStandPointFor(i));
         }
     }
 }
@@ -59,10 +46,10 @@ void UpdateStackedUnitsSoldiersWeaponCommand::Execute() {
     const auto* soldiers = stack ? _unitStackModel->GetAllUnitsIn(stack->id) : nullptr;
     if (!soldiers) return;
 
-    const int level = _hqBuildingVo->buildingStatsVo->buildingLevel;
+    const auto weapon = WeaponOfAmmoLevel(_hqBuildingVo->buildingStatsVo->buildingLevel);
     for (const auto& soldier : *soldiers) {
         if (soldier->weaponType == WeaponType::MAUSER_RIFLE) continue;
-        if (level >= 1 && level <= std::ssize(kWeaponOfAmmoLevel)) soldier->weaponType = kWeaponOfAmmoLevel[level - 1];
+        if (weapon) soldier->weaponType = *weapon;
         _modelSignals->OnUnitUpdated.Dispatch(soldier);
     }
 }

@@ -51,6 +51,8 @@ void TeleportStackedUnitsToCorrectPositionsCommand::Execute() {
         const auto* stack =
             Required(_runtimeHqModel->GetBuildingById(stackId))->gameObjectRef->Require<UnitStackingHqBuildingMono>();
         for (const auto& unit : units) {
+            // The object of one who died on the stack may be another's by now.
+            if (unit->unitStatsVo->isDead()) continue;
             const Vec3 point = stack->GetStandPointFor(_unitStackModel->FindUnitPositionInStack(*unit));
             if (auto* fighter = ComponentOf<CombatUnit>(unit)) fighter->SetMoveToPoint(point);
             Teleport(*unit, point);

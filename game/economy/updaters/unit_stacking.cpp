@@ -1,12 +1,11 @@
 #include "game/economy/updaters/unit_stacking.h"
 
 #include "engine/core/log.h"
+#include "game/combat/orders/ai_orders.h"
 #include "game/core/models/unit_stack_model.h"
-#include "game/core/rules/component_of.h"
 #include "game/economy/base_queries.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
-#include "game/entities/units/foot_solider.h"
-#include "game/entities/units/tank_unit.h"
+#include "game/entities/units/combat_unit.h"
 
 namespace fb {
 namespace {
@@ -24,19 +23,6 @@ const UnitStackingHqBuildingMono* FindStack(const IRuntimeHqModel& hq, const std
                                                                               /*logError=*/true);
 }
 
-/// Returns the unit that was sent: null for one that is neither soldier nor tank.
-CombatUnit* SendToStandPoint(const std::shared_ptr<UnitVo>& unit, Vec3 point) {
-    const auto send = [point](auto* walker) {
-        walker->aiFeatures.aiFlags |= AIFlags::CAN_MOVE | AIFlags::CAN_AIM | AIFlags::CAN_ATTACK;
-        walker->aiFeatures.usePathFindingIfAvailable = false;
-        walker->MoveTo(point, kForward);
-        return walker;
-    };
-    if (auto* soldier = ComponentOf<FootSolider>(unit)) return send(soldier);
-    if (auto* tank = ComponentOf<TankUnit>(unit)) return send(tank);
-    return nullptr;
-}
-
 }  // namespace
 
 void AddUnitToStackCommand::Execute(std::shared_ptr<UnitVo> unit) {
@@ -51,7 +37,7 @@ void MoveUnitToStackPositionCommand::Execute(std::shared_ptr<UnitVo> unit) {
     const auto* stack = stackId.empty() ? nullptr : FindStack(*_runtimeHqModel, stackId);
     if (!stack) return;
     const Vec3 point = stack->GetStandPointFor(_unitStackModel->FindUnitPositionInStack(*unit));
-    if (CombatUnit* sent = SendToStandPoint(unit, point)) sent->AllowAutonomousCombat(false);
+    if (CombatUnit* sent = SendToStandPoint(*unit, point)) sent->AllowAutonomousCombat(false);
 }
 
 void MoveAllUnitsToCorrectStackPositionCommand::Execute() {
@@ -59,7 +45,7 @@ void MoveAllUnitsToCorrectStackPositionCommand::Execute() {
         const auto* stack = FindStack(*_runtimeHqModel, stackId);
         if (!stack) continue;
         for (int index = 0; index < std::ssize(units); ++index)
-            SendToStandPoint(units[index], stack->GetStandPointFor(index));
+            SendToStandPoint(*units[index], stack->GetStandPointFor(index));
     }
 }
 

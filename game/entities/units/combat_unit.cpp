@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/time/clock.h"
 #include "engine/time/tween.h"
+#include "game/core/enums/teams.h"
 #include "game/entities/weapons/base_weapon.h"
 #include "game/entities/weapons/weapon_list.h"
 #include "services/hooks/rewards.h"
@@ -67,10 +68,10 @@ SceneObject* CombatUnit::WeaponMuzzle() const {
 
 bool CombatUnit::CanFire() const {
     const BaseWeapon* weapon = EquippedWeapon();
-    return weapon && weapon->CanFire(Record().team == 0);
+    return weapon && weapon->CanFire(Record().team == kPlayerTeam);
 }
 
-bool CombatUnit::IsPoweredUp() const { return PowerReward::isRewarding && Record().team == 0; }
+bool CombatUnit::IsPoweredUp() const { return PowerReward::isRewarding && Record().team == kPlayerTeam; }
 
 float CombatUnit::DamageFactor() const { return IsPoweredUp() ? PowerReward::power : 1; }
 

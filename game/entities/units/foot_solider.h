@@ -47,6 +47,8 @@ public:
     void PlayShootAnimation();
     void PlayInjuredAnimation();
     virtual void PlayDieAnimation();
+    /// Does nothing: only the player rides, and his animator seats him.
+    void PlayHorseMount() {}
     /// Shows the icon while he lies waiting for a stretcher.
     void UpdateInjuredVisuals();
     void SetPowerEffect(bool isShown);

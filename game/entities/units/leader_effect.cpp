@@ -1,6 +1,7 @@
 #include "game/entities/units/leader_effect.h"
 
 #include "engine/render/particle_system.h"
+#include "game/core/enums/teams.h"
 #include "game/entities/interaction/trigger_util.h"
 #include "game/entities/units/base_unit_mono.h"
 
@@ -11,7 +12,7 @@ namespace {
 BaseUnitMono* FollowerOf(const Collider* collider) {
     auto* unit = collider->Object()->Get<BaseUnitMono>();
     const bool follows =
-        unit && unit->GetUnitVo() && unit->GetUnitVo()->team == 0 && !unit->Stats().isControlledByPlayer;
+        unit && unit->GetUnitVo() && unit->GetUnitVo()->team == kPlayerTeam && !unit->Stats().isControlledByPlayer;
     return follows ? unit : nullptr;
 }
 

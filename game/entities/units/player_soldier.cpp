@@ -63,7 +63,7 @@ void PlayerSoldier::OnUnitVoUpdated() {
 }
 
 bool PlayerSoldier::CanInteract() const {
-    return FootSolider::CanInteract() && !isSteeringMount && !forceDisableInteraction;
+    return FootSolider::CanInteract() && !forceDisableInteraction;
 }
 
 void PlayerSoldier::TakeDamage(int amount) {
@@ -108,6 +108,8 @@ void PlayerSoldier::UpdateTick() {
     if (!aiFeatures.canAim()) return StopAiming();
 
     SetTarget(FindClosestTarget());
+    // He keeps his gun up between two opponents.
+    if (!currentTarget) return;
     const bool isInRange = IsInFireRange();
     animator->SetBool(kIsAiming, isInRange);
     if (!isInRange || !CanFire() || currentMount) return;
@@ -176,7 +178,6 @@ void PlayerSoldier::OnMountDetached() {
 void PlayerSoldier::SetRiding(bool isRiding) {
     constexpr float kRidersExtraReach = 1;
     unitController->Move(kZero);
-    isSteeringMount = false;
     unitController->SetEnabled(!isRiding);
     unitController->SetKinematic(isRiding);
     Object()->Find("Disc")->SetActive(!isRiding);

@@ -32,8 +32,6 @@ public:
     bool forceDisableInteraction = false;
     /// The mount writes this, and then calls `OnMountAttached` or `OnMountDetached`.
     Handle<BaseMount> currentMount;
-    /// Set while he steers his mount: riding across a pad no more counts as standing on it than walking does.
-    bool isSteeringMount = false;
 
     void OnMountAttached();
     void OnMountDetached();
@@ -44,6 +42,7 @@ public:
     /// It works while its object is active.
     LeaderEffect* Aura() const;
 
+    /// A rider counts as standing still, however fast his mount goes.
     bool CanInteract() const override;
     /// A mount takes the damage in his place. The shield spares him, and a horse too.
     void TakeDamage(int amount) override;

@@ -61,7 +61,8 @@ void MinigunWeapon::OnCreate() {
     _headAwakeRot = head->LocalRotation();
 }
 
-void MinigunWeapon::OnStart() { head->SetLocalRotation(_headAwakeRot); }
+// A nest out of the pool must not point wherever the last one did.
+void MinigunWeapon::OnEnable() { head->SetLocalRotation(_headAwakeRot); }
 
 void MinigunWeapon::OnUpdate() {
     constexpr float kRecoveriesPerSecond = 15;

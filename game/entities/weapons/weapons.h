@@ -79,7 +79,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
     void OnUpdate() override;
 
     Quat _headAwakeRot = kNoRotation;

@@ -39,7 +39,6 @@ void PlayerView::OnJoystickAxis(Vec2 axis) {
         mount->Move(direction);
     else
         _playerSoldier->Move(direction);
-    _playerSoldier->isSteeringMount = _playerSoldier->currentMount && direction != kZero;
     _hasGivenMoveOrder = true;
 }
 

@@ -41,6 +41,15 @@ BattleTest::Squad BattleTest::Deploy(PoolKey key, int count, Vec3 corner) {
     return squad;
 }
 
+std::shared_ptr<UnitVo> BattleTest::Respawn(const std::shared_ptr<UnitVo>& gone, Vec3 position) {
+    if (IsOnField(gone)) throw std::logic_error(gone->name + " is still on the field");
+    for (;;) {
+        const auto unit = AddUnit(gone->poolKey, position);
+        if (unit->gameObjectRef == gone->gameObjectRef) return unit;
+        game->Get<IRuntimeUnitModel>().RemoveUnit(unit);
+    }
+}
+
 void BattleTest::SkipSection() {
     bool hasArrived = false;
     const Connection arrival = Gameplay().OnHqTransferAnimEnded.Connect(&owner, [&] { hasArrived = true; });

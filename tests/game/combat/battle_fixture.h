@@ -19,6 +19,8 @@ protected:
     void ClearTheField();
     /// Adds enemies to the section, in rows of ten from `corner` on.
     Squad Deploy(PoolKey key, int count, Vec3 corner);
+    /// A new unit of the same kind on the very object that `gone` has left in the pool.
+    std::shared_ptr<UnitVo> Respawn(const std::shared_ptr<UnitVo>& gone, Vec3 position);
     /// Wins the section without a fight and waits for the base to have moved.
     void SkipSection();
 

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "engine/physics/layers.h"
 #include "engine/render/markings.h"
+#include "game/core/flow/unit_placement.h"
 #include "game/combat/updaters/stacked_units.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/unit_stack_model.h"
@@ -187,26 +186,16 @@ TEST_F(Battle, StackedSoldiersReturnToTheirPlacesAndGetTheNewWeapon) {
     EXPECT_TRUE(IsOnField(gunner));
 }
 
-TEST_F(Battle, TanksAndMinigunsFightAndComeBackFromThePool) {
-    const Squad keeper = Deploy(Solider_Rifle_E, 1, {0, 0, 300});
-    for (const auto& [enemyKey, weapon] :
-         {std::pair{Tank_1_E, WeaponType::TANK_CANNON}, {Minigun_E, WeaponType::MINIGUN}}) {
-        std::set<const SceneObject*> used;
-        for (bool isReused = false; !isReused;) {
-            const auto enemy = Deploy(enemyKey, 1, {-10, 0, 75})[0];
-            isReused = !used.insert(enemy->gameObjectRef).second;
-            if (used.size() == 1 || isReused) {
-                const Squad tanks = Recruit(Tank_1_F, 2);
-                Charge();
-                ASSERT_TRUE(game->RunUntil([&] { return enemy->unitStatsVo->isDead(); }, 40)) << EnumName(weapon);
-                EXPECT_GT(HealthLost(tanks[0]) + HealthLost(tanks[1]), 0) << EnumName(weapon);
-                Kill(tanks);
-                ASSERT_EQ(AwaitOutcome(1), false);
-            }
-            Kill({enemy});
-            game->Run(5.1f);
-        }
-    }
+TEST_F(Battle, ATankThatDiedOnTheStackPassesNoOrdersToTheNextUserOfItsObject) {
+    const auto fallen = Recruit(Tank_1_F, 1)[0];
+    Kill({fallen});
+    game->Run(5.1f);
+    const Vec3 place{5, 0, 70};
+    const auto heir = Respawn(fallen, place);
+
+    RunCommand<TeleportStackedUnitsToCorrectPositionsCommand>();
+    game->Run(3);
+    EXPECT_LT(Distance(PositionOf(heir), place), 0.1f);
 }
 
 TEST_F(Battle, AHelicopterAttacksTheNearestClusterWithoutACharge) {

@@ -16,9 +16,9 @@ protected:
         StartLevel(3);
     }
 
-    // Across both lines, and over the rank area's pad, whose offer would stop a rider who counted as standing.
-    bool RideOut() { return game->WalkTo(InBase(3, 10), 10, 1); }
-    bool RideHome() { return game->WalkTo(InBase(3, -5), 10, 1); }
+    // Across both lines, and clear of the rank area's pad, on which a rider counts as standing.
+    bool RideOut() { return game->WalkTo(InBase(5.5f, 10), 10, 1); }
+    bool RideHome() { return game->WalkTo(InBase(5.5f, -5), 10, 1); }
 
     void OpenPod() {
         const Vec3 button = GameSession::AreaOf(Pod()->Object(), InteractableType::DROP_POD_INTERACTABLE)->Position();
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfterDying) {
-    Teleport(InBase(3, -5));
+    Teleport(InBase(5.5f, -5));
     Carry(CurrencyType::DOG_TAG_GREY, 12);
     ASSERT_TRUE(RideOut());
     HorseReward::isRewarding = true;
