@@ -1,9 +1,9 @@
 #include "game/combat/orders/enemy_cluster_manager.h"
 
 #include "engine/core/fields.h"
-#include "game/core/rules/component_of.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
 #include "game/entities/clusters/unit_cluster.h"

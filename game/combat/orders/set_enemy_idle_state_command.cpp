@@ -1,9 +1,9 @@
 #include "game/combat/orders/set_enemy_idle_state_command.h"
 
-#include "game/core/rules/component_of.h"
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/entities/units/foot_solider.h"
 
 namespace fb {

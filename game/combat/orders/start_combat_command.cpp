@@ -3,7 +3,6 @@
 #include <limits>
 #include <ranges>
 
-#include "game/core/rules/component_of.h"
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
@@ -11,6 +10,7 @@
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/economy/base_queries.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"

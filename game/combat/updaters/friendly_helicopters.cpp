@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/core/rules/component_of.h"
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/entities/units/helicopter_unit.h"

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "framework/update/update_provider.h"
-#include "game/core/rules/component_of.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/hq_building_vos.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/rules/vector_ext.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"

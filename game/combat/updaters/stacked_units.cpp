@@ -1,8 +1,6 @@
 #include "game/combat/updaters/stacked_units.h"
 
 #include "engine/time/clock.h"
-#include "game/core/rules/component_of.h"
-#include "game/economy/base_queries.h"
 #include "game/combat/orders/ai_orders.h"
 #include "game/core/enums/teams.h"
 #include "game/core/models/game_model.h"
@@ -10,7 +8,9 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/rules/building_rules.h"
+#include "game/core/rules/component_of.h"
 #include "game/core/signals/model_signals.h"
+#include "game/economy/base_queries.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
 #include "game/entities/units/combat_unit.h"
 
@@ -18,7 +18,6 @@ namespace fb {
 namespace {
 
 constexpr float kReAlignSeconds = 1;
-
 
 }  // namespace
 

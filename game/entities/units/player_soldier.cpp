@@ -62,9 +62,7 @@ void PlayerSoldier::OnUnitVoUpdated() {
     UpdateAura();
 }
 
-bool PlayerSoldier::CanInteract() const {
-    return FootSolider::CanInteract() && !forceDisableInteraction;
-}
+bool PlayerSoldier::CanInteract() const { return FootSolider::CanInteract() && !forceDisableInteraction; }
 
 void PlayerSoldier::TakeDamage(int amount) {
     const bool isShielded = ShieldReward::isRewarding;

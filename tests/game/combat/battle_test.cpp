@@ -2,8 +2,8 @@
 
 #include "engine/physics/layers.h"
 #include "engine/render/markings.h"
-#include "game/core/flow/unit_placement.h"
 #include "game/combat/updaters/stacked_units.h"
+#include "game/core/flow/unit_placement.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"

@@ -47,6 +47,7 @@ TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfte
     ASSERT_EQ(Ridden(), MountType::HORSE);
     game->Steer({0.6f, 0, 1});
     Film("horse", 0.7f, 6);
+    EXPECT_TRUE(game->Player()->CanInteract()) << "a rider counts as standing still";
     game->Halt();
     game->Run(0.6f);
     Shot("horse_standing");

@@ -1,8 +1,14 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/time/clock.h"
+#include "game/combat/projectiles/projectile_manager_view.h"
 #include "game/core/records/runtime_level_data_vo.h"
+#include "game/entities/animation/bullet_holder.h"
+#include "game/entities/movement/unit_controller.h"
 #include "game/entities/units/helicopter_unit.h"
 #include "game/entities/units/player_soldier.h"
 #include "tests/game/combat/battle_fixture.h"
@@ -33,8 +39,9 @@ void ListPieces(const SceneObject& object, const std::string& path, std::vector<
 }
 
 bool MayDifferInPose(std::string_view path) {
-    // A vehicle's root turns a little towards the jump that it made out of the pool.
-    return path.empty() || path.ends_with("Airframe") || path.ends_with("Rotor") || path.ends_with("Recoil/Barrel");
+    // A vehicle's root turns a little towards the jump that it made out of the pool. Spent rockets are unseen.
+    return path.empty() || path.starts_with("/Rocket") || path.ends_with("Airframe") || path.ends_with("Rotor") ||
+           path.ends_with("Recoil/Barrel");
 }
 
 /// Each kind of unit fights, dies, goes through the pool, and must then look and fight as it did the first time.
@@ -51,13 +58,13 @@ protected:
     void LiveTwice(PoolKey key, Vec3 place, const std::function<void(const Unit&)>& live) {
         SCOPED_TRACE(EnumName(key));
         const Unit first = AddUnit(key, place);
-        const std::vector<Piece> whole = Inspect(first, "1_new");
+        const std::vector<Piece> whole = Inspect(first, "new");
         LiveOut(first, live);
         if (HasFatalFailure()) return;
 
         SCOPED_TRACE("second life");
         const Unit second = Respawn(first, place);
-        ExpectSame(Inspect(second, "3_back"), whole);
+        ExpectSame(Inspect(second, "back"), whole);
         LiveOut(second, live);
     }
 
@@ -77,8 +84,6 @@ protected:
 private:
     void LiveOut(const Unit& unit, const std::function<void(const Unit&)>& live) {
         live(unit);
-        game->Run(0.5f);
-        Shot(fmt::format("{}_2_dead", EnumName(unit->poolKey)));
         Kill(std::exchange(_army, {}));
         ASSERT_TRUE(game->RunUntil([&] { return !IsOnField(unit); }, 6));
         game->Run(1);
@@ -131,7 +136,8 @@ TEST_F(SecondLife, OfAHelicopterShotDownInMidVolley) {
         gunner->unitStatsVo->SetHealth(gunner->unitStatsVo->maxHealth);
         ASSERT_TRUE(game->RunUntil([&] { return HealthLost(gunner) > 0 && HealthLost(helicopter) > 0; }, 30));
         const auto* unit = helicopter->gameObjectRef->Require<HelicopterUnit>();
-        ASSERT_TRUE(game->RunUntil([&] { return unit->rockets[0]->visual->IsActive() && !unit->rockets[7]->visual->IsActive(); }, 10));
+        ASSERT_TRUE(game->RunUntil(
+            [&] { return unit->rockets[0]->visual->IsActive() && !unit->rockets[7]->visual->IsActive(); }, 10));
         Kill({helicopter});
     });
 }
@@ -169,6 +175,38 @@ TEST_F(SecondLife, OfAFriendlyTank) {
         ASSERT_TRUE(AwaitDeath(enemy));
         Kill({tank});
     });
+}
+
+TEST_F(SecondLife, OfTheMortarsAndTheirShells) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        SwitchToLevel(level);
+        ClearTheField();
+        SetLevel("Tent1", 1);
+        SetLevel("Mortar1", 1);
+        SetLevel("Mortar2", 1);
+        const Unit enemy = Deploy(Soldier_Big_E, 1, {0, 0, 140})[0];
+        enemy->unitStatsVo->maxHealth = 100000;
+        enemy->unitStatsVo->SetHealth(100000);
+        const Unit soldier = Recruit(Solider_Rifle_F, 1)[0];
+        soldier->gameObjectRef->Require<FootSolider>()->unitController->SetEnabled(false);
+        Charge();
+
+        const auto* shots = game->Level()->GetContextView()->GetInChildren<ProjectileManagerView>();
+        std::set<const MortarBulletHolder*> used;
+        const auto firesAShellAgain = [&] {
+            bool isReused = false;
+            for (const auto& shot : shots->projectileList) {
+                const auto* shell = shot.sourceObject.As<MortarBulletHolder>();
+                if (!shell || shot.spawnTime != Time::Now()) continue;
+                EXPECT_TRUE(shell->mortarVisualRoot->IsActiveInHierarchy());
+                isReused |= !used.insert(shell).second;
+            }
+            return isReused;
+        };
+        EXPECT_TRUE(game->RunUntil(firesAShellAgain, 60));
+        EXPECT_GT(HealthLost(enemy), 0);
+    }
 }
 
 }  // namespace
