@@ -1,12 +1,8 @@
 #include "app/boot.h"
 
 #include "app/component_types.h"
-#include "engine/core/assets.h"
+#include "app/content_files.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/templates.h"
-#include "game/core/config/campaign_config.h"
-#include "game/core/config/load_config.h"
-#include "game/core/config/resource_config.h"
 #include "services/edition.h"
 
 namespace fb {
@@ -14,22 +10,8 @@ namespace {
 
 /// Once frames run, an error is only logged. So what play will need is read here, where bad data stops the start.
 void LoadContent() {
-    LoadConfig<CD_LevelConfigData>();
-    LoadConfig<CD_PlayerHqConfig>();
-    LoadConfig<CD_EntityData>();
-    LoadConfig<CD_HqBuildingPrices>();
-    LoadConfig<CD_HqUnlockConfig>();
-    LoadConfig<CD_Ranks>();
-    LoadConfig<CD_SceneContextMap>();
-    LoadConfig<CD_SoundList>();
-    LoadConfig<CD_UpgradeConfig>();
-
-    for (const PoolHelperVo& pool : LoadConfig<RD_PoolHelper>()->List) pool.Prefab.Get();
-
-    for (const std::string& path : LoadConfig<CD_Prefabs>()->prefabList) Templates::Load(path);
-
-    for (const std::string& path : Assets::List("Screens")) Templates::Load(path);
-    for (const char* path : {"Scenes/MainScene", "Scenes/LevelContext"}) Templates::Load(path);
+    for (const ContentFile& file : ConfigFiles()) file.read();
+    for (const ContentFile& file : TemplateFiles()) { auto t=std::chrono::steady_clock::now(); file.read(); double d=std::chrono::duration<double>(std::chrono::steady_clock::now()-t).count(); if(getenv("TT")) printf("%.4f %s\n", d, file.path.c_str()); }
 }
 
 }  // namespace

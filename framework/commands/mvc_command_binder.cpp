@@ -34,6 +34,12 @@ CommandBinding* MVCCommandBinder::GetBinding(BindingKey trigger) const {
     return found == _bindings.end() ? nullptr : found->second.get();
 }
 
+std::vector<const CommandBinding*> MVCCommandBinder::Bindings() const {
+    std::vector<const CommandBinding*> bindings;
+    for (const auto& [trigger, binding] : _bindings) bindings.push_back(binding.get());
+    return bindings;
+}
+
 void MVCCommandBinder::Unbind(BindingKey trigger) {
     // A waiting sequence keeps its binding alive, so the listener has to be taken off by hand.
     if (const auto unbound = _bindings.extract(trigger)) unbound.mapped()->listener.Disconnect();

@@ -23,6 +23,8 @@ public:
     CommandBinding* GetBinding(BindingKey trigger) const override;
     void Unbind(BindingKey trigger) override;
     void UnbindAll() override;
+    /// In no particular order.
+    std::vector<const CommandBinding*> Bindings() const;
 
     void ReactTo(BindingKey trigger, const AnyValues& data, const AnyValues& sequenceData = {}) override;
     void Stop(BindingKey trigger) override;

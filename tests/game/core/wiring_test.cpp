@@ -1,0 +1,90 @@
+#include "framework/commands/command.h"
+#include "framework/commands/mvc_command_binder.h"
+#include "framework/screens/screen_model.h"
+#include "framework/screens/screen_signals.h"
+#include "framework/views/mediator.h"
+#include "framework/views/view.h"
+#include "game/core/records/hq_building_vos.h"
+#include "game/core/records/unit_vo.h"
+#include "game/core/signals/ad_signals.h"
+#include "game/core/signals/analytics_signals.h"
+#include "game/core/signals/gameplay_signals.h"
+#include "game/core/signals/indicate_location_args.h"
+#include "game/core/signals/model_signals.h"
+#include "game/core/signals/mount_signals.h"
+#include "game/core/signals/screen_keys.h"
+#include "game/core/signals/ui_signals.h"
+#include "game/entities/mounts/base_mount.h"
+#include "game/entities/units/player_soldier.h"
+#include "engine/core/assets.h"
+#include "tests/support/game_test.h"
+
+// A wrong row in a context's table compiles, and fails only when its signal is first dispatched or its screen opened.
+
+namespace fb {
+namespace {
+
+template <class... Types>
+AnyValues DefaultValues() {
+    return {AnyValue(Types{})...};
+}
+
+/// A value of each type that the signal declares.
+AnyValues PayloadOf(const SignalBase& signal) {
+    const AnyValues samples = DefaultValues<bool, int, float, std::string, Vec3, GameStatus, Handle<BaseMount>, Handle<SceneObject>, Handle<SpawnerHqBuildingMono>, IndicateLocationArgs, CombatStatisticsArgs, std::shared_ptr<BuildingVo>, std::shared_ptr<HqBuildingVo>, std::shared_ptr<SpawnerBuildingVo>, std::shared_ptr<UnitVo>>();
+    AnyValues payload;
+    for (const TypeKey type : signal.PayloadTypes()) {
+        const auto sample = std::ranges::find(samples, type, &AnyValue::Type);
+        if (sample == samples.end())
+            ADD_FAILURE() << "Add " << type->fullName << " to the samples";
+        else
+            payload.push_back(*sample);
+    }
+    return payload;
+}
+
+using Wiring = GameTest;
+
+TEST_F(Wiring, EveryBoundCommandCanBeMadeFromItsSignalsPayload) {
+    for (MVCContext* context : {ViewOperationHandler::FirstMVCContext(), game->Level()}) {
+        const auto bindings = dynamic_cast<const MVCCommandBinder&>(*context->commandBinder).Bindings();
+        EXPECT_FALSE(bindings.empty());
+        for (const CommandBinding* binding : bindings) {
+            const SignalBase& signal = *binding->key.AsSignal();
+            const AnyValues payload = PayloadOf(signal);
+            const std::set<TypeKey> distinctTypes(signal.PayloadTypes().begin(), signal.PayloadTypes().end());
+            for (const InjectableClass* type : binding->commands) {
+                SCOPED_TRACE(type->type->fullName);
+                EXPECT_EQ(distinctTypes.size(), payload.size()) << "A payload is told apart by its type";
+                const auto command = type->Create<IMVCCommand>();
+                EXPECT_FALSE(command->IsGenericCommand()) << "A signal gives no arguments";
+                EXPECT_NO_THROW(context->injectionBinder->injector.Inject(*command, payload));
+            }
+        }
+    }
+}
+
+TEST_F(Wiring, EveryScreenOpensAndGetsItsMediator) {
+    EXPECT_EQ(ScreenLayers::All().size(), Assets::List("Screens").size());
+    for (const auto& [key, layer] : ScreenLayers::All()) {
+        SCOPED_TRACE(key);
+        AnyValue parameter;
+        if (key == ScreenKeys::kLocationIndicator)
+            parameter = IndicateLocationArgs{.userPlayerIfFromIsNull = true, .to = game->Building("Tent1")->gameObjectRef};
+        const auto opened = [&]() -> SceneObject* {
+            for (const Handle<IPanel>& panel : game->Get<IScreenModel>().CurrentPanels())
+                if (panel->vo->Key == key) return panel->PanelObject();
+            return nullptr;
+        };
+
+        ScreenSignalsExt::Clear(game->Get<ScreenSignals>(), key);
+        game->RunFrame();
+        ASSERT_FALSE(opened());
+        ScreenSignalsExt::Open(game->Get<ScreenSignals>(), key, parameter);
+        ASSERT_TRUE(game->RunUntil(opened, 1));
+        EXPECT_EQ(opened()->GetAll<ComponentMediator>().size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace fb
