@@ -11,7 +11,7 @@ namespace {
 /// Once frames run, an error is only logged. So what play will need is read here, where bad data stops the start.
 void LoadContent() {
     for (const ContentFile& file : ConfigFiles()) file.read();
-    for (const ContentFile& file : TemplateFiles()) { auto t=std::chrono::steady_clock::now(); file.read(); double d=std::chrono::duration<double>(std::chrono::steady_clock::now()-t).count(); if(getenv("TT")) printf("%.4f %s\n", d, file.path.c_str()); }
+    for (const ContentFile& file : TemplateFiles()) file.read();
 }
 
 }  // namespace

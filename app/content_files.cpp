@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/physics/layers.h"
+#include "engine/render/models.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/sprite.h"
@@ -18,15 +19,28 @@
 namespace fb {
 namespace {
 
+constexpr const char* kLayersPath = "Data/PhysicsLayers";
+
 template <class Config>
 ContentFile ConfigFile() {
     return {std::string(Config::kPath), [] { LoadConfig<Config>(); }};
 }
 
+// The engine would do without the file; the game cannot.
+void ReadLayers() {
+    Assets::Load(kLayersPath);
+    Layers::IndexOf("Default");
+}
+
 void ReadBadges() {
-    const auto ranks = LoadConfig<CD_Ranks>();
+    LoadConfig<CD_Ranks>();
     for (const auto& [field, badges] : Assets::Load(CD_Ranks::kPath).Entries())
         if (badges.IsList()) FromData<std::vector<Sprite>>(badges, field);
+}
+
+const Data& Required(const Data& record, std::string_view field) {
+    if (const Data* value = record.Find(field)) return *value;
+    DataCursor(record, field).Fail("the field is missing");
 }
 
 /// Fails where a table names a scene that has no file.
@@ -37,15 +51,18 @@ std::string ScenePath(const Data& name, std::string_view field) {
     return path;
 }
 
-/// What the game loads by name.
+std::set<std::string> LevelScenes() {
+    std::set<std::string> paths;
+    for (const Data& level : Required(Assets::Load(CD_LevelConfigData::kPath), "levels").Items())
+        paths.insert(ScenePath(Required(level, "sceneName"), "sceneName"));
+    return paths;
+}
+
+/// What else the game loads by name.
 std::set<std::string> NamedTemplates() {
     std::set<std::string> paths{"Scenes/Boot", "Scenes/MainScene"};
-    for (const auto& [context, scene] : Assets::Load(CD_SceneContextMap::kPath).Find("sceneContextMap")->Entries())
+    for (const auto& [context, scene] : Required(Assets::Load(CD_SceneContextMap::kPath), "sceneContextMap").Entries())
         paths.insert(ScenePath(scene, "sceneContextMap." + context));
-    for (const Data& level : Assets::Load(CD_LevelConfigData::kPath).Find("levels")->Items()) {
-        if (!level.Find("sceneName")) DataCursor(level, "sceneName").Fail("a level needs a scene");
-        paths.insert(ScenePath(*level.Find("sceneName"), "sceneName"));
-    }
     for (const ScreenLayers::Entry& screen : ScreenLayers::All()) paths.insert(fmt::format("Screens/{}", screen.key));
     for (const PoolHelperVo& pool : LoadConfig<RD_PoolHelper>()->List) paths.insert(pool.Prefab.path);
     for (const std::string& path : LoadConfig<CD_Prefabs>()->prefabList) paths.insert(path);
@@ -55,26 +72,31 @@ std::set<std::string> NamedTemplates() {
 /// A collider would notice an unknown layer only once it is enabled.
 void RequireKnownLayers(const std::string& path, const SceneObject& object) {
     if (!Layers::IsKnown(object.Layer()))
-        throw DataError(fmt::format("{}.json: {}.layer: unknown physics layer \"{}\"", path, object.Path(), object.Layer()));
+        throw DataError(
+            fmt::format("{}.json: {}.layer: unknown physics layer \"{}\"", path, object.Path(), object.Layer()));
     for (const SceneObject* child : object.Children()) RequireKnownLayers(path, *child);
+}
+
+void ReadTemplate(const std::string& path) { RequireKnownLayers(path, *Templates::Load(path)); }
+
+/// Baking every landscape would double the time of the launch, and its memory.
+void ProofreadScene(const std::string& path) {
+    const Models::Proofreading proofreading;
+    SceneObject* scene = Templates::Build(path.substr(path.rfind('/') + 1), Assets::Load(path));
+    scene->Destroy();
+    RequireKnownLayers(path, *scene);
 }
 
 }  // namespace
 
 std::vector<ContentFile> ConfigFiles() {
     return {
-        {"Data/PhysicsLayers", [] { Assets::Load("Data/PhysicsLayers"), Layers::IndexOf("Default"); }},
-        {std::string(CD_Ranks::kPath), ReadBadges},
-        ConfigFile<CD_LevelConfigData>(),
-        ConfigFile<CD_PlayerHqConfig>(),
-        ConfigFile<CD_EntityData>(),
-        ConfigFile<CD_HqBuildingPrices>(),
-        ConfigFile<CD_HqUnlockConfig>(),
-        ConfigFile<CD_SceneContextMap>(),
-        ConfigFile<CD_SoundList>(),
-        ConfigFile<CD_UpgradeConfig>(),
-        ConfigFile<CD_Prefabs>(),
-        ConfigFile<RD_PoolHelper>(),
+        {kLayersPath, ReadLayers},        {std::string(CD_Ranks::kPath), ReadBadges},
+        ConfigFile<CD_LevelConfigData>(), ConfigFile<CD_PlayerHqConfig>(),
+        ConfigFile<CD_EntityData>(),      ConfigFile<CD_HqBuildingPrices>(),
+        ConfigFile<CD_HqUnlockConfig>(),  ConfigFile<CD_SceneContextMap>(),
+        ConfigFile<CD_SoundList>(),       ConfigFile<CD_UpgradeConfig>(),
+        ConfigFile<CD_Prefabs>(),         ConfigFile<RD_PoolHelper>(),
         ConfigFile<RD_GameStatus>(),
     };
 }
@@ -87,17 +109,21 @@ std::vector<ContentFile> TemplateFiles() {
             others.push_back(path);
             const std::string ownFile = path + ".json";
             ForEachValue(Assets::Load(path), [&](const Data& value) {
-                if (value.File() != ownFile && !extendedFiles.contains(value.File())) extendedFiles.emplace(value.File());
+                if (value.File() != ownFile && !extendedFiles.contains(value.File()))
+                    extendedFiles.emplace(value.File());
             });
         }
     }
 
+    const std::set<std::string> levelScenes = LevelScenes();
     std::set<std::string> paths = NamedTemplates();
+    paths.insert(levelScenes.begin(), levelScenes.end());
     for (const std::string& path : others)
         if (!extendedFiles.contains(path + ".json")) paths.insert(path);
 
     std::vector<ContentFile> files;
-    for (const std::string& path : paths) files.push_back({path, [path] { RequireKnownLayers(path, *Templates::Load(path)); }});
+    for (const std::string& path : paths)
+        files.push_back({path, std::bind(levelScenes.contains(path) ? ProofreadScene : ReadTemplate, path)});
     return files;
 }
 

@@ -31,6 +31,10 @@ MeshRef Models::LoadMesh(const DataCursor& at) {
     const std::string& name = at.Text();
     const std::size_t colon = name.find(':');
     if (colon == std::string::npos) {
+        if (Get()._isProofreading) {
+            ProofreadModel(at);
+            return nullptr;
+        }
         MeshRef& mesh = Get()._merged[name];
         if (!mesh) {
             const BakedPart root = BakeModel(at);

@@ -25,6 +25,12 @@ public:
     /// The mesh of each part that has shapes, parents first.
     static std::vector<MeshRef> PartMeshes(std::string_view model);
 
+    /// While one exists, a whole model that is asked for is only checked for errors, and its mesh is null.
+    struct Proofreading {
+        Proofreading() { Get()._isProofreading = true; }
+        ~Proofreading() { Get()._isProofreading = false; }
+    };
+
 private:
     struct Model {
         /// The template node that "model" stands for.
@@ -38,6 +44,7 @@ private:
 
     std::map<std::string, Model, std::less<>> _models;
     std::map<std::string, MeshRef, std::less<>> _merged;
+    bool _isProofreading = false;
 };
 
 }  // namespace fb

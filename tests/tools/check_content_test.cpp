@@ -97,7 +97,7 @@ const Damage kBrokenRules[] = {
     {kCampaign, "levels", kOneLevel, "four or more clusters"},
     {kCampaign, "levels", kOneLevel, "armies grow"},
 
-    {kBase, "headquartersConfigVo.buildingPlacements.Tent2.placementName", R"("Tent1")", "unique names"},
+    {kBase, "headquartersConfigVo.buildingPlacements.Tent2.localScale", "2", "scale 1"},
     {kBase, "headquartersConfigVo.buildingPlacements.Statue.buildingPoolKey", R"("HQ_Tent_2")", "one of each"},
     {kUnlocks, "unlockConfig.Tent2.requiredBuildings", R"(["Tent"])", "name buildings of the base"},
     {kUnlocks, "unlockConfig.Tent2.buildingLevelsUnlockRank", "[1]", "unlock arrays"},
@@ -141,6 +141,7 @@ const Damage kBrokenRules[] = {
 
 const Damage kUnreadable[] = {
     {kRecords, "entityDataMap.Tank_1_E.helth", "1", "Tank_1_E.helth: unknown field"},
+    {kBase, "headquartersConfigVo.buildingPlacements.Tent2.placementName", R"("Tent1")", "two buildings are named"},
     {"Data/Config/CD_Ranks", "rankSprites.1", R"("Rank99")", "rankSprites[1]: there is no picture"},
     {kLevel, "sceneName", R"("Level9")", "sceneName: there is no scene"},
     {"Scenes/Level4", "children.FarWall.components.Turnstile", "{}", "FarWall.Turnstile: unknown component"},
@@ -160,28 +161,29 @@ TEST(CheckContent, TheShippedDataHasNoProblem) {
 
 TEST(CheckContent, EachRuleNamesTheFileThatBreaksIt) {
     const TestFolder saves;
+    size_t rowsTried = 0;
     for (const content::Rule& rule : content::AllRules()) {
         SCOPED_TRACE(rule.text);
-        bool isTried = false;
+        const size_t rowsBefore = rowsTried;
         for (const Damage& damage : kBrokenRules) {
             if (rule.text.find(damage.says) == std::string::npos) continue;
-            isTried = true;
-            const Engine engine({.assetsFolder = TestAssetsFolder(), .dataFolder = saves.path, .componentTypes = GameComponentTypes()});
+            ++rowsTried;
+            const Engine engine(
+                {.assetsFolder = TestAssetsFolder(), .dataFolder = saves.path, .componentTypes = GameComponentTypes()});
             Assets::Provide(damage.asset, DamagedText(damage));
-            EXPECT_THAT(content::Apply(rule), Contains(AllOf(Complaint(damage), testing::Not(HasSubstr("cannot be checked")))));
+            EXPECT_THAT(content::Apply(rule),
+                        Contains(AllOf(Complaint(damage), testing::Not(HasSubstr("cannot be checked")))));
         }
-        EXPECT_TRUE(isTried) << "No row breaks this rule";
+        EXPECT_GT(rowsTried, rowsBefore) << "No row breaks this rule";
     }
+    EXPECT_EQ(rowsTried, std::size(kBrokenRules)) << "Each row's words are those of one rule";
 }
 
 /// A copy of the assets with one file damaged.
 struct DamagedAssets {
     explicit DamagedAssets(const Damage& damage) {
-        namespace fs = std::filesystem;
-        fs::copy(TestAssetsFolder(), path, fs::copy_options::recursive | fs::copy_options::create_symlinks);
-        const fs::path file = path / fmt::format("{}.json", damage.asset);
-        fs::remove(file);
-        std::ofstream(file) << DamagedText(damage);
+        std::filesystem::copy(TestAssetsFolder(), path, std::filesystem::copy_options::recursive);
+        std::ofstream(path / fmt::format("{}.json", damage.asset)) << DamagedText(damage);
     }
 
     TestFolder folder;

@@ -15,6 +15,8 @@ struct Scope {
     std::vector<std::map<std::string, std::string>> recolorings;
     Color color = kWhite;
     std::vector<std::string> openModels;
+    /// Every key is read, and every primitive left empty.
+    bool isDryRun = false;
 
     Color Resolve(const DataCursor& at) const {
         std::optional<Data> renamed;
@@ -68,6 +70,7 @@ BakedShapes BakeShapes(const DataCursor& list, const Scope& scope) {
 /// What the copies of a shape choose from: one thing, unless it is a "oneOf".
 std::vector<BakedShapes> BakeVariants(RecordReader& shape, const Scope& scope) {
     if (std::optional<Geometry> primitive = ReadPrimitive(shape)) {
+        if (scope.isDryRun) return {BakedShapes()};
         for (Vertex& vertex : primitive->vertices) Paint(vertex, scope.color);
         return {{*primitive, IsFlat(*primitive) ? Geometry() : *primitive}};
     }
@@ -210,5 +213,7 @@ BakedShapes BakedPart::Merged() const {
 }
 
 BakedPart BakeModel(const DataCursor& name) { return BakeFile(name, {}); }
+
+void ProofreadModel(const DataCursor& name) { BakeFile(name, {.isDryRun = true}); }
 
 }  // namespace fb

@@ -31,5 +31,7 @@ struct BakedPart {
 
 /// Reads the model that `name` names; docs/models.md has the format. Bad data throws `DataError`.
 BakedPart BakeModel(const DataCursor& name);
+/// Throws what `BakeModel` would, in a fraction of the time.
+void ProofreadModel(const DataCursor& name);
 
 }  // namespace fb

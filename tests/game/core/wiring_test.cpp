@@ -1,3 +1,4 @@
+#include "engine/core/assets.h"
 #include "framework/commands/command.h"
 #include "framework/commands/mvc_command_binder.h"
 #include "framework/screens/screen_model.h"
@@ -6,17 +7,12 @@
 #include "framework/views/view.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/records/unit_vo.h"
-#include "game/core/signals/ad_signals.h"
-#include "game/core/signals/analytics_signals.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/indicate_location_args.h"
 #include "game/core/signals/model_signals.h"
 #include "game/core/signals/mount_signals.h"
 #include "game/core/signals/screen_keys.h"
-#include "game/core/signals/ui_signals.h"
 #include "game/entities/mounts/base_mount.h"
-#include "game/entities/units/player_soldier.h"
-#include "engine/core/assets.h"
 #include "tests/support/game_test.h"
 
 // A wrong row in a context's table compiles, and fails only when its signal is first dispatched or its screen opened.
@@ -31,7 +27,11 @@ AnyValues DefaultValues() {
 
 /// A value of each type that the signal declares.
 AnyValues PayloadOf(const SignalBase& signal) {
-    const AnyValues samples = DefaultValues<bool, int, float, std::string, Vec3, GameStatus, Handle<BaseMount>, Handle<SceneObject>, Handle<SpawnerHqBuildingMono>, IndicateLocationArgs, CombatStatisticsArgs, std::shared_ptr<BuildingVo>, std::shared_ptr<HqBuildingVo>, std::shared_ptr<SpawnerBuildingVo>, std::shared_ptr<UnitVo>>();
+    const AnyValues samples =
+        DefaultValues<bool, int, float, std::string, Vec3, GameStatus, Handle<BaseMount>, Handle<SceneObject>,
+                      Handle<SpawnerHqBuildingMono>, IndicateLocationArgs, GameplaySignals::CombatStatisticsArgs,
+                      std::shared_ptr<BuildingVo>, std::shared_ptr<HqBuildingVo>, std::shared_ptr<SpawnerBuildingVo>,
+                      std::shared_ptr<UnitVo>>();
     AnyValues payload;
     for (const TypeKey type : signal.PayloadTypes()) {
         const auto sample = std::ranges::find(samples, type, &AnyValue::Type);
@@ -65,25 +65,24 @@ TEST_F(Wiring, EveryBoundCommandCanBeMadeFromItsSignalsPayload) {
 }
 
 TEST_F(Wiring, EveryScreenOpensAndGetsItsMediator) {
-    EXPECT_EQ(ScreenLayers::All().size(), Assets::List("Screens").size());
-    for (const auto& [key, layer] : ScreenLayers::All()) {
-        SCOPED_TRACE(key);
-        AnyValue parameter;
-        if (key == ScreenKeys::kLocationIndicator)
-            parameter = IndicateLocationArgs{.userPlayerIfFromIsNull = true, .to = game->Building("Tent1")->gameObjectRef};
-        const auto opened = [&]() -> SceneObject* {
-            for (const Handle<IPanel>& panel : game->Get<IScreenModel>().CurrentPanels())
-                if (panel->vo->Key == key) return panel->PanelObject();
-            return nullptr;
-        };
+    // Counted at once: a screen that has nothing to show is gone by the end of the frame.
+    std::map<std::string, size_t, std::less<>> mediators;
+    ScreenSignals& signals = game->Get<ScreenSignals>();
+    signals.AfterRetrievedPanel.AddListener(&owner, [&](const std::shared_ptr<IPanelVO>& request, Handle<SceneObject>) {
+        for (const Handle<IPanel>& panel : game->Get<IScreenModel>().CurrentPanels())
+            if (panel->vo == request)
+                mediators[request->Key] = panel->PanelObject()->GetAll<ComponentMediator>().size();
+    });
 
-        ScreenSignalsExt::Clear(game->Get<ScreenSignals>(), key);
-        game->RunFrame();
-        ASSERT_FALSE(opened());
-        ScreenSignalsExt::Open(game->Get<ScreenSignals>(), key, parameter);
-        ASSERT_TRUE(game->RunUntil(opened, 1));
-        EXPECT_EQ(opened()->GetAll<ComponentMediator>().size(), 1u);
+    const IndicateLocationArgs arrow{.userPlayerIfFromIsNull = true, .to = game->Building("Tent1")->gameObjectRef};
+    for (const std::string& path : Assets::List("Screens")) {
+        const std::string key = path.substr(path.find('/') + 1);
+        ScreenSignalsExt::Open(signals, key, key == ScreenKeys::kLocationIndicator ? AnyValue(arrow) : AnyValue());
+        game->Run(0.1f);
+        EXPECT_EQ(mediators[key], 1u) << key;
     }
+    EXPECT_EQ(mediators.size(), ScreenLayers::All().size());
+    signals.AfterRetrievedPanel.RemoveAllOf(&owner);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ void EverySoundHasAClip(Findings& findings) {
     const auto& sounds = LoadConfig<CD_SoundList>()->sounds;
     for (const EnumNames::Member& member : NamesOf(SoundType{}).Members()) {
         const auto sound = static_cast<SoundType>(member.number);
-        findings.Expect(sound == SoundType::NONE || (sounds.contains(sound) && sounds.at(sound)), CD_SoundList::kPath, "{} has none", member.name);
+        findings.Expect(sound == SoundType::NONE || (sounds.contains(sound) && sounds.at(sound)), CD_SoundList::kPath,
+                        "{} has none", member.name);
     }
 }
 
@@ -22,7 +23,8 @@ void EveryCharacterHasAGlyph(Findings& findings) {
         ForEachValue(Assets::Load(path), [&](const Data& value) {
             if (!value.IsText() || value.File() != file) return;
             for (const char32_t character : DecodeUtf8(value.AsText()))
-                findings.Expect(character == '\n' || !font.GlyphFor(character).isMissing, path, "U+{:04X} in {} has none", static_cast<uint32_t>(character), value.ToJson());
+                findings.Expect(character == '\n' || !font.GlyphFor(character).isMissing, path,
+                                "U+{:04X} in {} has none", static_cast<uint32_t>(character), value.ToJson());
         });
     }
 }

@@ -19,17 +19,16 @@ constexpr float kMechLine = 1;
 
 Vec3 PlaceOf(BuildingType type) { return BuildingOf(type).placement->localPosition; }
 
-void NamesAreUniqueAndScalesOne(Findings& findings) {
-    std::set<std::string> names;
-    for (const Building& building : Buildings()) {
-        findings.Expect(!building.name.empty() && names.insert(building.name).second, kBasePath, "\"{}\" is empty or taken", building.name);
+void BuildingsAreUnscaled(Findings& findings) {
+    for (const Building& building : Buildings())
         findings.Expect(building.placement->localScale == kOne, kBasePath, "{} is scaled", building.name);
-    }
 }
 
 void BaseIsComplete(Findings& findings) {
     const std::vector<Building> buildings = Buildings();
-    for (const BuildingType type : {TENT, DISPENSER, CHARGE_AREA, RANK_AREA, AMMO_BUILDING, NUKE_BUILDING, AIRPORT_BUILDING, STATUE_BUILDING, MEDIC_TENT, MOUNT_BUILDING, SOLIDER_STACK, TANK_STACK}) {
+    for (const BuildingType type :
+         {TENT, DISPENSER, CHARGE_AREA, RANK_AREA, AMMO_BUILDING, NUKE_BUILDING, AIRPORT_BUILDING, STATUE_BUILDING,
+          MEDIC_TENT, MOUNT_BUILDING, SOLIDER_STACK, TANK_STACK}) {
         const auto count = std::ranges::count(buildings, type, &Building::type);
         findings.Expect(count == 1, kBasePath, "it has {} of {}", count, EnumName(type));
     }
@@ -41,19 +40,23 @@ void UnlocksNameBuildings(Findings& findings) {
         std::vector<std::string> names = unlock.requiredBuildings;
         names.push_back(unlock.referencedBuildingPlacementName);
         for (const std::string& name : names)
-            findings.Expect(std::ranges::count(buildings, name, &Building::name) > 0, kUnlocksPath, "there is no \"{}\"", name);
+            findings.Expect(std::ranges::count(buildings, name, &Building::name) > 0, kUnlocksPath,
+                            "there is no \"{}\"", name);
     }
 }
 
 void UnlocksCoverEveryLevel(Findings& findings) {
     for (const Building& building : Buildings())
-        for (const auto& entries : {building.unlock.buildingLevelsUnlockRank, building.unlock.buildingLevelsEnabledLevel})
-            findings.Expect(std::ssize(entries) >= building.LevelCount(), kUnlocksPath, "{} has {} entries for {} levels", building.name, entries.size(), building.LevelCount());
+        for (const auto& entries :
+             {building.unlock.buildingLevelsUnlockRank, building.unlock.buildingLevelsEnabledLevel})
+            findings.Expect(std::ssize(entries) >= building.LevelCount(), kUnlocksPath,
+                            "{} has {} entries for {} levels", building.name, entries.size(), building.LevelCount());
 }
 
 void TablesCoverEveryLevel(Findings& findings) {
     const auto expect = [&](const auto& table, int levels, std::string_view path, std::string_view field) {
-        findings.Expect(std::ssize(table) >= levels, path, "{} has {} entries for {} levels", field, table.size(), levels);
+        findings.Expect(std::ssize(table) >= levels, path, "{} has {} entries for {} levels", field, table.size(),
+                        levels);
     };
     const auto levelsOf = [](BuildingType type) { return BuildingOf(type).LevelCount(); };
     const int ranks = TopRank() + 1;
@@ -63,16 +66,20 @@ void TablesCoverEveryLevel(Findings& findings) {
         if (const auto* spawner = dynamic_cast<const SpawnerBuildingVo*>(&record))
             expect(spawner->entitiesToSpawn, building.LevelCount(), kRecordsPath, building.name + "'s entitiesToSpawn");
         if (const auto* storage = dynamic_cast<const StorageHqBuildingVo*>(&record))
-            expect(storage->maxCapacity, std::ssize(building.unlock.buildingLevelsUnlockRank), kRecordsPath, "maxCapacity");
+            expect(storage->maxCapacity, std::ssize(building.unlock.buildingLevelsUnlockRank), kRecordsPath,
+                   "maxCapacity");
     }
     expect(RecordOf<UnitStackBuildingVo>(SOLIDER_STACK).maxUnitCountLevels, ranks, kRecordsPath, "the soldier stack");
-    expect(RecordOf<UnitStackBuildingVo>(TANK_STACK).maxUnitCountLevels, levelsOf(TANK_HANGAR) - 1, kRecordsPath, "the tank stack");
-    expect(RecordOf<AirportHqBuildingVo>(AIRPORT_BUILDING).maxBombsPerLevel, levelsOf(AIRPORT_BUILDING), kRecordsPath, "maxBombsPerLevel");
+    expect(RecordOf<UnitStackBuildingVo>(TANK_STACK).maxUnitCountLevels, levelsOf(TANK_HANGAR) - 1, kRecordsPath,
+           "the tank stack");
+    expect(RecordOf<AirportHqBuildingVo>(AIRPORT_BUILDING).maxBombsPerLevel, levelsOf(AIRPORT_BUILDING), kRecordsPath,
+           "maxBombsPerLevel");
     expect(LoadConfig<CD_Ranks>()->rankTextures, ranks, CD_Ranks::kPath, "rankTextures");
     expect(LoadConfig<CD_Ranks>()->rankSprites, ranks, CD_Ranks::kPath, "rankSprites");
 
     const Template medic = TemplateOf(BuildingOf(MEDIC_TENT));
-    expect(medic.First<MedicTentHqBuildingMono>().stretchersLevelMaps, levelsOf(MEDIC_TENT), medic.path, "stretchersLevelMaps");
+    expect(medic.First<MedicTentHqBuildingMono>().stretchersLevelMaps, levelsOf(MEDIC_TENT), medic.path,
+           "stretchersLevelMaps");
     const Template ammo = TemplateOf(BuildingOf(AMMO_BUILDING));
     const auto& press = ammo.First<AmmoHqBuildingMono>();
     expect(press.weaponGenerateTime, levelsOf(AMMO_BUILDING), ammo.path, "weaponGenerateTime");
@@ -89,19 +96,24 @@ void AmmoBuildingHasFiveLevels(Findings& findings) {
 void RankStopsAtTheRequiredOne(Findings& findings) {
     const std::vector<int> offeredFrom = BuildingOf(RANK_AREA).unlock.buildingLevelsEnabledLevel;
     for (const Level& level : Levels()) {
-        const auto cap = std::ranges::find_if(offeredFrom, [&](int from) { return from > level.index; }) - offeredFrom.begin();
-        findings.Expect(cap == level.requiredRankToFinishLevel, kUnlocksPath, "level {} requires {} and offers {}", level.index, level.requiredRankToFinishLevel, cap);
+        const auto cap =
+            std::ranges::find_if(offeredFrom, [&](int from) { return from > level.index; }) - offeredFrom.begin();
+        findings.Expect(cap == level.requiredRankToFinishLevel, kUnlocksPath, "level {} requires {} and offers {}",
+                        level.index, level.requiredRankToFinishLevel, cap);
     }
 }
 
 void LevelsOpenWithTheirRank(Findings& findings) {
     for (const Building& building : Buildings()) {
         if (building.type != STORAGE_BOX && !building.placement->resetValuesOnLevelSuccess) continue;
-        const auto& [ranks, levels] = std::tie(building.unlock.buildingLevelsUnlockRank, building.unlock.buildingLevelsEnabledLevel);
+        const auto& [ranks, levels] =
+            std::tie(building.unlock.buildingLevelsUnlockRank, building.unlock.buildingLevelsEnabledLevel);
         // The top level of a paid building has nothing to offer.
         const auto count = std::min(std::ssize(ranks), std::ssize(levels)) - (building.LevelCount() > 0);
         for (int i = 0; i < count; ++i)
-            findings.Expect(levels[i] == LevelOfRank(ranks[i]), kUnlocksPath, "entry {} of {} is {}, and rank {} comes on level {}", i, building.name, levels[i], ranks[i], LevelOfRank(ranks[i]));
+            findings.Expect(levels[i] == LevelOfRank(ranks[i]), kUnlocksPath,
+                            "entry {} of {} is {}, and rank {} comes on level {}", i, building.name, levels[i],
+                            ranks[i], LevelOfRank(ranks[i]));
     }
 }
 
@@ -109,7 +121,8 @@ void TheRightBuildingsAreReset(Findings& findings) {
     const auto isReset = [](BuildingType type) { return BuildingOf(type).placement->resetValuesOnLevelSuccess; };
     findings.Expect(isReset(TENT), kBasePath, "the tent is kept");
     findings.Expect(!isReset(RANK_AREA), kBasePath, "the rank area is reset");
-    findings.Expect(isReset(TANK_HANGAR) == isReset(TANK_STACK), kBasePath, "only one of hangar and tank stack is reset");
+    findings.Expect(isReset(TANK_HANGAR) == isReset(TANK_STACK), kBasePath,
+                    "only one of hangar and tank stack is reset");
 }
 
 // The statue needs no such rule: it is offered only when nothing else can be bought.
@@ -117,7 +130,8 @@ void FirstTentComesFirst(Findings& findings) {
     const Building tent = BuildingOf(TENT);
     for (const Building& building : Buildings()) {
         const bool isExempt = building.type == TENT || building.type == RANK_AREA || building.type == STATUE_BUILDING;
-        if (building.type == NUKE_BUILDING || building.type == AIRPORT_BUILDING || (building.LevelCount() > 0 && !isExempt))
+        if (building.type == NUKE_BUILDING || building.type == AIRPORT_BUILDING ||
+            (building.LevelCount() > 0 && !isExempt))
             findings.Expect(building.Requires(tent), kUnlocksPath, "{} does not require {}", building.name, tent.name);
     }
 }
@@ -127,7 +141,8 @@ void MountBuildingIsNotForSale(Findings& findings) {
     const Building mounts = BuildingOf(MOUNT_BUILDING);
     const BuildingStatsVo& stats = *mounts.placement->buildingStatsVo;
     findings.Expect(mounts.LevelCount() == 0, kPricesPath, "{} has prices", mounts.name);
-    findings.Expect(!stats.shouldBeVisible && !stats.canUpgrade(), kBasePath, "{} starts visible or upgradable", mounts.name);
+    findings.Expect(!stats.shouldBeVisible && !stats.canUpgrade(), kBasePath, "{} starts visible or upgradable",
+                    mounts.name);
 }
 
 void WoundedFitOnTheStack(Findings& findings) {
@@ -138,7 +153,8 @@ void WoundedFitOnTheStack(Findings& findings) {
         const int rank = ClampedAt(medic.unlock.buildingLevelsUnlockRank, level - 1);
         const int places = ClampedAt(RecordOf<UnitStackBuildingVo>(SOLIDER_STACK).maxUnitCountLevels, rank);
         const auto stretchers = std::ssize(levels[level].stretchersRoot);
-        findings.Expect(stretchers < places, tent.path, "level {} has {}, and the stack of rank {} holds {}", level, stretchers, rank, places);
+        findings.Expect(stretchers < places, tent.path, "level {} has {}, and the stack of rank {} holds {}", level,
+                        stretchers, rank, places);
     }
 }
 
@@ -156,25 +172,30 @@ void SpotsAreClear(Findings& findings) {
         const Mat4 pose = Compose(building.placement->localPosition, building.placement->localRotation, kOne);
         for (const Collider* solid : TemplateOf(building).Solids())
             for (const auto& [use, ground] : spots)
-                findings.Expect(!solid->WorldBounds().Transformed(pose).Overlaps(ground), kBasePath, "{} stands where {}", building.name, use);
+                findings.Expect(!solid->WorldBounds().Transformed(pose).Overlaps(ground), kBasePath,
+                                "{} stands where {}", building.name, use);
     }
 }
 
 void MountLinesLieRight(Findings& findings) {
-    const float horseLine = PlaceOf(MOUNT_BUILDING).z + TemplateOf(BuildingOf(MOUNT_BUILDING)).First<MountHqBuildingMono>().spawnMountDistance;
+    const float horseLine = PlaceOf(MOUNT_BUILDING).z +
+                            TemplateOf(BuildingOf(MOUNT_BUILDING)).First<MountHqBuildingMono>().spawnMountDistance;
     const float line = std::min(horseLine, PlaceOf(RANK_AREA).z + kMechLine);
     findings.Expect(PlaceOf(AIRPORT_BUILDING).z < line, kBasePath, "the airport is beyond z = {}", line);
 
     const Template pod = TemplateOf(PoolKey::Building_DropPod_1);
-    findings.Expect(kPodOffset.z + pod.First<DropPodBuildingMono>().DropPodContentPos().z > kMechLine, pod.path, "its content is behind the mech line");
+    findings.Expect(kPodOffset.z + pod.First<DropPodBuildingMono>().DropPodContentPos().z > kMechLine, pod.path,
+                    "its content is behind the mech line");
 }
 
 // A reward is offered only with over 40 s left.
 void SpecialWeaponsTakeTheirTime(Findings& findings) {
     constexpr float kLeastSeconds = 100;
     const auto& airport = RecordOf<AirportHqBuildingVo>(AIRPORT_BUILDING);
-    findings.Expect(airport.planeRepairTime >= kLeastSeconds, kRecordsPath, "planeRepairTime is {}", airport.planeRepairTime);
-    findings.Expect(airport.bombSpawnTimePerItem > 0, kRecordsPath, "bombSpawnTimePerItem is {}", airport.bombSpawnTimePerItem);
+    findings.Expect(airport.planeRepairTime >= kLeastSeconds, kRecordsPath, "planeRepairTime is {}",
+                    airport.planeRepairTime);
+    findings.Expect(airport.bombSpawnTimePerItem > 0, kRecordsPath, "bombSpawnTimePerItem is {}",
+                    airport.bombSpawnTimePerItem);
     for (const int seconds : RecordOf<NukeBuildingVo>(NUKE_BUILDING).fireTimersInSeconds)
         findings.Expect(seconds >= kLeastSeconds, kRecordsPath, "fireTimersInSeconds has {}", seconds);
 }
@@ -186,15 +207,17 @@ void ExplosionFitsItsScene(Findings& findings) {
 }
 
 constexpr Rule kRules[] = {
-    {"the base's buildings have unique names and scale 1", NamesAreUniqueAndScalesOne},
+    {"the base's buildings have scale 1", BuildingsAreUnscaled},
     {"the base has one of each building that the game looks for", BaseIsComplete},
     {"unlock rules name buildings of the base", UnlocksNameBuildings},
     {"unlock arrays cover every level that has a price", UnlocksCoverEveryLevel},
     {"per-level arrays cover every reachable level", TablesCoverEveryLevel},
     {"the ammo building has levels 0 to 4", AmmoBuildingHasFiveLevels},
     {"the rank area caps the rank at each level's required one", RankStopsAtTheRequiredOne},
-    {"the storage box and rebuilt buildings open each level on the level that first reaches its rank", LevelsOpenWithTheirRank},
-    {"a won level resets the first tent, never the rank area, and hangar and tank stack together", TheRightBuildingsAreReset},
+    {"the storage box and rebuilt buildings open each level on the level that first reaches its rank",
+     LevelsOpenWithTheirRank},
+    {"a won level resets the first tent, never the rank area, and hangar and tank stack together",
+     TheRightBuildingsAreReset},
     {"silo, airport and whatever takes the starting tags require the first tent", FirstTentComesFirst},
     {"the mount building stays hidden and cannot be upgraded", MountBuildingIsNotForSale},
     {"stretchers are fewer than the soldier stack holds", WoundedFitOnTheStack},

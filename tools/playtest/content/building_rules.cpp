@@ -26,7 +26,8 @@ void OneRootForEachLevel(Findings& findings) {
         if (building.LevelCount() == 0) continue;
         const Template look = TemplateOf(building);
         const int wanted = building.type == BuildingType::STATUE_BUILDING ? 1 : building.LevelCount();
-        findings.Expect(std::ssize(RootsOf(look)) == wanted, look.path, "it has {} and needs {}", RootsOf(look).size(), wanted);
+        findings.Expect(std::ssize(RootsOf(look)) == wanted, look.path, "it has {} and needs {}", RootsOf(look).size(),
+                        wanted);
     }
 }
 
@@ -37,7 +38,8 @@ void PadsLieUnderUnlocked(Findings& findings) {
         for (const UpgradeSlotInteractable* pad : look.All<UpgradeSlotInteractable>()) {
             const auto* holder = pad->Object()->GetInParent<HqBuildingUpgradeHolder>();
             const SceneObject* unlocked = holder ? holder->Object()->Find("Unlocked") : nullptr;
-            findings.Expect(unlocked && holder->Object()->Find("Locked") && pad->Object()->IsSelfOrBelow(unlocked), look.path, "{} does not", pad->Object()->Path());
+            findings.Expect(unlocked && holder->Object()->Find("Locked") && pad->Object()->IsSelfOrBelow(unlocked),
+                            look.path, "{} does not", pad->Object()->Path());
         }
     }
 }
@@ -47,15 +49,18 @@ void OfferedLevelsHaveAPad(Findings& findings) {
     for (const Building& building : Buildings()) {
         const Template look = TemplateOf(building);
         const std::vector<int>& offeredFrom = building.unlock.buildingLevelsEnabledLevel;
-        const auto count = std::min<ptrdiff_t>({building.LevelCount() - 1, std::ssize(RootsOf(look)), std::ssize(offeredFrom)});
+        const auto count =
+            std::min<ptrdiff_t>({building.LevelCount() - 1, std::ssize(RootsOf(look)), std::ssize(offeredFrom)});
         for (int level = 0; level < count; ++level)
-            findings.Expect(offeredFrom[level] >= levelCount || PadOf(*RootsOf(look)[level]), look.path, "{} has none", RootsOf(look)[level]->Name());
+            findings.Expect(offeredFrom[level] >= levelCount || PadOf(*RootsOf(look)[level]), look.path, "{} has none",
+                            RootsOf(look)[level]->Name());
     }
 }
 
 // So that paying stops at a level-up.
 void SuccessivePadsLieApart(Findings& findings) {
-    const float playerWidth = TemplateOf(LoadConfig<CD_LevelConfigData>()->playerPoolKey).First<Collider>().WorldBounds().Size().x;
+    const float playerWidth =
+        TemplateOf(LoadConfig<CD_LevelConfigData>()->playerPoolKey).First<Collider>().WorldBounds().Size().x;
     for (const Building& building : Buildings()) {
         const Template look = TemplateOf(building);
         const auto& roots = RootsOf(look);
@@ -63,7 +68,8 @@ void SuccessivePadsLieApart(Findings& findings) {
             const Collider* before = PadOf(*roots[level - 1]);
             const Collider* after = PadOf(*roots[level]);
             if (!before || !after) continue;
-            findings.Expect(!before->WorldBounds().Grown(playerWidth).Overlaps(after->WorldBounds()), look.path, "the player can stand on those of levels {} and {} at once", level - 1, level);
+            findings.Expect(!before->WorldBounds().Grown(playerWidth).Overlaps(after->WorldBounds()), look.path,
+                            "the player can stand on those of levels {} and {} at once", level - 1, level);
         }
     }
 }
@@ -75,7 +81,8 @@ void OtherTriggersStayOutsideTheRoots(Findings& findings) {
         const Template look = TemplateOf(building);
         for (const SceneObject* root : RootsOf(look))
             for (const Collider* collider : root->GetAllInChildren<Collider>(Inactive::Include))
-                findings.Expect(!collider->IsTrigger() || collider == PadOf(*root), look.path, "{} is inside one", collider->Object()->Path());
+                findings.Expect(!collider->IsTrigger() || collider == PadOf(*root), look.path, "{} is inside one",
+                                collider->Object()->Path());
     }
 }
 
@@ -85,7 +92,8 @@ void ArmyWalksThroughTheBase(Findings& findings) {
         const Template look = TemplateOf(building);
         for (const Collider* solid : look.Solids())
             for (const char* army : {"Friendly", "FriendlyTank", "Enemy"})
-                findings.Expect(!Layers::Meet(solid->Object()->Layer(), army), look.path, "{} does", solid->Object()->Path());
+                findings.Expect(!Layers::Meet(solid->Object()->Layer(), army), look.path, "{} does",
+                                solid->Object()->Path());
     }
 }
 
@@ -97,14 +105,17 @@ void CrateKeepsItsTagsUntilOpened(Findings& findings) {
 
     const auto encloses = [inner = tags->WorldBounds()](const Collider* solid) {
         const Bounds outer = solid->WorldBounds();
-        return Layers::Meet(solid->Object()->Layer(), "Player") && outer.min.x <= inner.min.x && outer.max.x >= inner.max.x && outer.min.z <= inner.min.z && outer.max.z >= inner.max.z;
+        return Layers::Meet(solid->Object()->Layer(), "Player") && outer.min.x <= inner.min.x &&
+               outer.max.x >= inner.max.x && outer.min.z <= inner.min.z && outer.max.z >= inner.max.z;
     };
-    findings.Expect(std::ranges::any_of(crate.Solids(), encloses), crate.path, "{} can be reached from outside", tags->Object()->Name());
+    findings.Expect(std::ranges::any_of(crate.Solids(), encloses), crate.path, "{} can be reached from outside",
+                    tags->Object()->Name());
 }
 
 void PodButtonIsWired(Findings& findings) {
     const std::string path = TemplateOf(PoolKey::Building_DropPod_1).path;
-    for (const auto& [event, method] : {std::pair("onPlayerEnter", "OnPlayerPressButton"), std::pair("onPlayerExit", "OnPlayerExitButton")}) {
+    for (const auto& [event, method] :
+         {std::pair("onPlayerEnter", "OnPlayerPressButton"), std::pair("onPlayerExit", "OnPlayerExitButton")}) {
         bool isWired = false;
         ForEachValue(Assets::Load(path), [&](const Data& value) {
             if (const Data* calls = value.Find(event)) isWired |= calls->ToJson().find(method) != std::string::npos;
@@ -122,9 +133,11 @@ void NukeButtonCanBeReached(Findings& findings) {
     findings.Expect(Distance(top, button) < 1, silo.path, "the button is at y = {}", top.y);
     const Collider* area = silo.Area(InteractableType::NUKE_TRIGGER_AREA);
     for (const Vec3 direction : {kForward, -kForward, kRight, -kRight})
-        findings.Expect(area && area->WorldShape().Overlaps(Shape::Sphere(button + direction * kLidDistance, 0)), silo.path, "the trigger ends sooner");
+        findings.Expect(area && area->WorldShape().Overlaps(Shape::Sphere(button + direction * kLidDistance, 0)),
+                        silo.path, "the trigger ends sooner");
     for (const Collider* solid : silo.Solids())
-        findings.Expect(!solid->WorldBounds().Overlaps(Ground(button, button)), silo.path, "{} covers the button", solid->Object()->Path());
+        findings.Expect(!solid->WorldBounds().Overlaps(Ground(button, button)), silo.path, "{} covers the button",
+                        solid->Object()->Path());
 }
 
 constexpr Rule kRules[] = {

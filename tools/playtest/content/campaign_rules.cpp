@@ -19,22 +19,26 @@ void SixLevelsOfTwoToFourSections(Findings& findings) {
 void LandscapesDiffer(Findings& findings) {
     std::set<MeshRef> seen;
     for (const Level& level : Levels())
-        findings.Expect(seen.insert(level.Scene().First<MeshRenderer>().mesh).second, level.path, "{} shows an earlier one", level.sceneName);
+        findings.Expect(seen.insert(level.Scene().First<MeshRenderer>().mesh).second, level.path,
+                        "{} shows an earlier one", level.sceneName);
 }
 
 void EveryBuildingAppears(Findings& findings) {
     const std::vector<Building> buildings = Buildings();
     for (const HqBuildingVo* record : AllRecords<HqBuildingVo>())
-        findings.Expect(std::ranges::count(buildings, record->buildingType, &Building::type) > 0, kBasePath, "{} is not placed", PoolName(record->poolKey));
+        findings.Expect(std::ranges::count(buildings, record->buildingType, &Building::type) > 0, kBasePath,
+                        "{} is not placed", PoolName(record->poolKey));
     for (const Building& building : buildings)
-        findings.Expect(building.unlock.visibleAtPlayerRank <= TopRank(), kUnlocksPath, "{} waits for rank {}", building.name, building.unlock.visibleAtPlayerRank);
+        findings.Expect(building.unlock.visibleAtPlayerRank <= TopRank(), kUnlocksPath, "{} waits for rank {}",
+                        building.name, building.unlock.visibleAtPlayerRank);
 }
 
 void EveryEnemyAppears(Findings& findings) {
     const std::vector<Section> sections = Sections();
     for (const UnitVo* unit : AllRecords<UnitVo>()) {
         const auto hasOne = [&](const Section& section) { return section.Count(unit->poolKey) > 0; };
-        findings.Expect(unit->team != kEnemyTeam || std::ranges::any_of(sections, hasOne), kCampaignPath, "no level has a {}", PoolName(unit->poolKey));
+        findings.Expect(unit->team != kEnemyTeam || std::ranges::any_of(sections, hasOne), kCampaignPath,
+                        "no level has a {}", PoolName(unit->poolKey));
     }
 }
 
@@ -50,7 +54,8 @@ void ArmiesGrowLarge(Findings& findings) {
     for (const Section& section : Sections()) enemies = std::max<int>(enemies, std::ssize(section.fighters));
     findings.Expect(enemies >= kArmy, kCampaignPath, "the largest section has {}", enemies);
 
-    const int soldiers = ClampedAt(RecordOf<UnitStackBuildingVo>(BuildingType::SOLIDER_STACK).maxUnitCountLevels, TopRank());
+    const int soldiers =
+        ClampedAt(RecordOf<UnitStackBuildingVo>(BuildingType::SOLIDER_STACK).maxUnitCountLevels, TopRank());
     findings.Expect(soldiers >= kArmy, kRecordsPath, "the soldier stack ends at {}", soldiers);
 }
 

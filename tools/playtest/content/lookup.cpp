@@ -55,7 +55,8 @@ std::vector<Building> Buildings() {
     const auto& unlocks = LoadConfig<CD_HqUnlockConfig>()->unlockConfig;
 
     std::vector<Building> buildings;
-    for (const BuildingPlacement& placement : LoadConfig<CD_PlayerHqConfig>()->headquartersConfigVo.buildingPlacements) {
+    for (const BuildingPlacement& placement :
+         LoadConfig<CD_PlayerHqConfig>()->headquartersConfigVo.buildingPlacements) {
         const BuildingType type = RecordOf<HqBuildingVo>(placement.buildingPoolKey).buildingType;
         const auto unlock =
             std::ranges::find(unlocks, placement.placementName, &UnlockConfig::referencedBuildingPlacementName);
@@ -76,7 +77,8 @@ std::vector<Level> Levels() {
     std::vector<Level> levels;
     for (const LevelVo& level : LoadConfig<CD_LevelConfigData>()->levels) {
         const int index = static_cast<int>(levels.size());
-        const std::string_view file = Assets::Load(kCampaignPath).Find("levels")->Items()[index].Find("sections")->File();
+        const std::string_view file =
+            Assets::Load(kCampaignPath).Find("levels")->Items()[index].Find("sections")->File();
         levels.push_back({level, index, std::string(file.substr(0, file.rfind('.')))});
     }
     return levels;

@@ -26,14 +26,19 @@ constexpr std::string_view kMainScene = "Scenes/MainScene";
 
 template <class... Types>
 void ExpectCountOfEach(Findings& findings, const Template& scene, size_t count) {
-    (findings.Expect(scene.All<Types>().size() == count, scene.path, "it has {} of {}", scene.All<Types>().size(), TypeName<Types>()), ...);
+    (findings.Expect(scene.All<Types>().size() == count, scene.path, "it has {} of {}", scene.All<Types>().size(),
+                     TypeName<Types>()),
+     ...);
 }
 
-bool StartsActive(const SceneObject* object) { return !object || (object->IsActive() && StartsActive(object->Parent())); }
+bool StartsActive(const SceneObject* object) {
+    return !object || (object->IsActive() && StartsActive(object->Parent()));
+}
 
 void MainSceneIsComplete(Findings& findings) {
     const Template scene(kMainScene);
-    ExpectCountOfEach<GameRoot, ZERodUvuvero, MainSceneAd, AudioMrg, GameTimeController, ExitView, GameTip, StartPanel, QelUIManager>(findings, scene, 1);
+    ExpectCountOfEach<GameRoot, ZERodUvuvero, MainSceneAd, AudioMrg, GameTimeController, ExitView, GameTip, StartPanel,
+                      QelUIManager>(findings, scene, 1);
 }
 
 void StartPanelShows(Findings& findings) {
@@ -51,7 +56,8 @@ void ManagersHoldOneViewEach(Findings& findings) {
         const SceneObject* manager = managers->Child(i);
         const size_t views = manager->GetAll<MVCView>().size();
         findings.Expect(views == 1, scene.path, "{} holds {} views", manager->Name(), views);
-        findings.Expect(manager->WorldMatrix() == Mat4(1), scene.path, "{} is moved, turned or scaled", manager->Name());
+        findings.Expect(manager->WorldMatrix() == Mat4(1), scene.path, "{} is moved, turned or scaled",
+                        manager->Name());
     }
 }
 
@@ -59,11 +65,13 @@ void ScreenManagerIsReady(Findings& findings) {
     const Template scene = LevelContextScene();
     const SceneObject* root = scene.First<UIRoot>().Object();
     const auto& manager = scene.First<ScreenManager>();
-    findings.Expect(manager.Object() != root && manager.Object()->IsSelfOrBelow(root), scene.path, "it is on {}", manager.Object()->Path());
+    findings.Expect(manager.Object() != root && manager.Object()->IsSelfOrBelow(root), scene.path, "it is on {}",
+                    manager.Object()->Path());
     findings.Expect(!manager.SyncLoad, scene.path, "SyncLoad is true");
 
     const auto layers = manager.Object()->GetAllInChildren<ScreenLayer>();
-    findings.Expect(std::ssize(layers) == ScreenLayers::GetMaxLayerCount() + 1, scene.path, "it has {} layers", layers.size());
+    findings.Expect(std::ssize(layers) == ScreenLayers::GetMaxLayerCount() + 1, scene.path, "it has {} layers",
+                    layers.size());
     for (const ScreenLayer* layer : layers)
         findings.Expect(layer->childCount() == 0, scene.path, "{} is not empty", layer->Object()->Name());
 }
@@ -104,7 +112,8 @@ constexpr Rule kRules[] = {
     {"the main scene has the game's root and each of the edition's services once", MainSceneIsComplete},
     {"the start panel is active at launch", StartPanelShows},
     {"the level's root has nine \"Managers\", each one view at the identity pose", ManagersHoldOneViewEach},
-    {"the screen manager lies below the UI's root, has 14 empty layers and does not load at once", ScreenManagerIsReady},
+    {"the screen manager lies below the UI's root, has 14 empty layers and does not load at once",
+     ScreenManagerIsReady},
     {"the power-up and shop buttons are made anew for each level", ButtonsAreMadeForEachLevel},
     {"the special items lie within 400 of the left edge", SpecialItemsCanSlideOut},
     {"the fade blocks no input", FadeBlocksNoInput},

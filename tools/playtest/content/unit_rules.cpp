@@ -1,11 +1,11 @@
 #include "engine/physics/collider.h"
 #include "engine/time/clock.h"
 #include "game/core/enums/teams.h"
+#include "game/economy/stacks/player_currency_aligner.h"
 #include "game/entities/units/helicopter_unit.h"
 #include "game/entities/units/player_soldier.h"
 #include "game/entities/units/tank_unit.h"
 #include "game/entities/weapons/weapons.h"
-#include "game/economy/stacks/player_currency_aligner.h"
 #include "services/hooks/rewards.h"
 #include "tools/playtest/content/lookup.h"
 #include "tools/playtest/content/rules.h"
@@ -27,7 +27,8 @@ void ForEachUnit(Visit visit) {
 void UnitsAreAlive(Findings& findings) {
     for (const UnitVo* unit : AllRecords<UnitVo>()) {
         const UnitStatsVo& stats = *unit->unitStatsVo;
-        const bool isAlive = !stats.isDead() && std::ranges::all_of(stats.healthLevels, [](int health) { return health > 0; });
+        const bool isAlive =
+            !stats.isDead() && std::ranges::all_of(stats.healthLevels, [](int health) { return health > 0; });
         findings.Expect(isAlive, kRecordsPath, "{} has none", PoolName(unit->poolKey));
     }
 }
@@ -60,21 +61,26 @@ void StepsAreShort(Findings& findings) {
     ForEachUnit<FootSolider>([&](const FootSolider& soldier, const UnitVo& record, const Template& unit) {
         for (const float speed : soldier.speedPerLevel) expectSlow(speed, record, unit);
     });
-    ForEachUnit<TankUnit>([&](const TankUnit& tank, const UnitVo& record, const Template& unit) { expectSlow(tank.speed, record, unit); });
+    ForEachUnit<TankUnit>([&](const TankUnit& tank, const UnitVo& record, const Template& unit) {
+        expectSlow(tank.speed, record, unit);
+    });
 }
 
 // He turns only on a step of more than 0.1.
 void PlayerIsFastEnoughToTurn(Findings& findings) {
     const Template player = TemplateOf(PlayerKey());
-    for (const float speed : player.First<PlayerSoldier>().speedPerLevel) findings.Expect(speed > 6, player.path, "his speed is {}", speed);
+    for (const float speed : player.First<PlayerSoldier>().speedPerLevel)
+        findings.Expect(speed > 6, player.path, "his speed is {}", speed);
 }
 
 void HelicopterReachesTheGround(Findings& findings) {
     constexpr float kAltitude = 12;
     ForEachUnit<HelicopterUnit>([&](const HelicopterUnit& helicopter, const UnitVo& record, const Template& unit) {
         const WeaponVo& weapon = unit.First<BaseWeapon>().weaponVo;
-        findings.Expect(weapon.shootRange - weapon.randRangOffsetMax > kAltitude, unit.path, "its shootRange is {}", weapon.shootRange);
-        findings.Expect(record.unitStatsVo->detectRange > kAltitude, kRecordsPath, "its detectRange is {}", record.unitStatsVo->detectRange);
+        findings.Expect(weapon.shootRange - weapon.randRangOffsetMax > kAltitude, unit.path, "its shootRange is {}",
+                        weapon.shootRange);
+        findings.Expect(record.unitStatsVo->detectRange > kAltitude, kRecordsPath, "its detectRange is {}",
+                        record.unitStatsVo->detectRange);
         findings.Expect(helicopter.rockets.size() >= 8, unit.path, "it has {} rockets", helicopter.rockets.size());
     });
 }
@@ -90,7 +96,9 @@ void TanksFinishTheirRecoil(Findings& findings) {
 void HandWeaponsSetAllClips(Findings& findings) {
     ForEachUnit<FootSolider>([&](const FootSolider&, const UnitVo&, const Template& unit) {
         for (const BaseWeapon* weapon : unit.All<BaseWeapon>())
-            findings.Expect(weapon->weaponAimClipOverride && weapon->weaponFireClipOverride && weapon->weaponIdleClipOverride && weapon->weaponAimMoveClipOverride, unit.path, "{} does not", weapon->Object()->Name());
+            findings.Expect(weapon->weaponAimClipOverride && weapon->weaponFireClipOverride &&
+                                weapon->weaponIdleClipOverride && weapon->weaponAimMoveClipOverride,
+                            unit.path, "{} does not", weapon->Object()->Name());
     });
 }
 
@@ -102,19 +110,22 @@ void GreyIsPiledBelowYellow(Findings& findings) {
 
 void PoolsNeedNotGrow(Findings& findings) {
     const auto expectRoom = [&](PoolKey key, int count) {
-        findings.Expect(PoolSize(key) >= count, kPoolsPath, "{} has {} and needs {}", PoolName(key), PoolSize(key), count);
+        findings.Expect(PoolSize(key) >= count, kPoolsPath, "{} has {} and needs {}", PoolName(key), PoolSize(key),
+                        count);
     };
     findings.Expect(PoolSize(PlayerKey()) == 1, kPoolsPath, "the player's has {}", PoolSize(PlayerKey()));
 
     for (const Section& section : Sections())
-        for (const EnemyPlacement& enemy : section.enemies) expectRoom(enemy.enemyPoolKey, section.Count(enemy.enemyPoolKey));
+        for (const EnemyPlacement& enemy : section.enemies)
+            expectRoom(enemy.enemyPoolKey, section.Count(enemy.enemyPoolKey));
 
     std::map<PoolKey, int> placed;
     for (const Building& building : Buildings()) ++placed[building.placement->buildingPoolKey];
     for (const auto& [key, count] : placed) expectRoom(key, count);
 
     // The first tent, or the hangar, can fill its stack alone.
-    for (const auto& [spawner, stack] : {std::pair(BuildingType::TENT, BuildingType::SOLIDER_STACK), std::pair(BuildingType::TANK_HANGAR, BuildingType::TANK_STACK)})
+    for (const auto& [spawner, stack] : {std::pair(BuildingType::TENT, BuildingType::SOLIDER_STACK),
+                                         std::pair(BuildingType::TANK_HANGAR, BuildingType::TANK_STACK)})
         for (const auto& spawn : RecordOf<SpawnerBuildingVo>(spawner).entitiesToSpawn)
             expectRoom(spawn.unitKey, std::ranges::max(RecordOf<UnitStackBuildingVo>(stack).maxUnitCountLevels));
 }
@@ -125,7 +136,8 @@ constexpr Rule kRules[] = {
     {"a soldier is about 2.2 high, and a big one 3", SoldiersAreLifeSize},
     {"a unit's step stays under 0.2, power-up included", StepsAreShort},
     {"the player is faster than 6", PlayerIsFastEnoughToTurn},
-    {"the helicopter sees and shoots further than its altitude of 12, and has 8 or more rockets", HelicopterReachesTheGround},
+    {"the helicopter sees and shoots further than its altitude of 12, and has 8 or more rockets",
+     HelicopterReachesTheGround},
     {"a tank's fire delay exceeds its recoil of 1.7 s", TanksFinishTheirRecoil},
     {"a soldier's weapon sets all four clip overrides", HandWeaponsSetAllClips},
     {"the player piles grey tags below yellow ones", GreyIsPiledBelowYellow},
