@@ -12,6 +12,7 @@
 #include "game/economy/base_queries.h"
 #include "game/economy/displays/hq_building_unlock_at_level_progress.h"
 #include "game/entities/buildings/rank_area_hq_building_mono.h"
+#include "game/core/models/record_lists.h"
 #include "game/entities/units/player_soldier.h"
 
 namespace fb {
@@ -33,7 +34,7 @@ void SyncPlayerRankWithRankAreaCommand::Execute() {
     if (_buildingVo->buildingType != BuildingType::RANK_AREA || _playerModel->playerRankIndex() == rank) return;
 
     _playerModel->SetPlayerRankIndex(rank);
-    const auto player = _runtimeUnitModel->GetPlayer();
+    const auto player = Required(_runtimeUnitModel->GetPlayer());
     player->unitStatsVo->unitLevel = rank;
     _gameplaySignals->OnRankUpgraded.Dispatch();
     _modelSignals->OnUnitUpdated.Dispatch(player);
@@ -62,7 +63,7 @@ void PlayRankUpgradeAnimationsCommand::Execute() {
     constexpr float kSecondsWithoutControl = 3;
 
     _gameplaySignals->SetAllowPlayerControl.Dispatch(false);
-    _runtimeUnit->GetPlayer()->gameObjectRef->Require<PlayerSoldier>()->PlayRankUpgradeParticle();
+    Required(_runtimeUnit->GetPlayer())->gameObjectRef->Require<PlayerSoldier>()->PlayRankUpgradeParticle();
     tween::Delay(this, kScreenDelay, [this] {
         ScreenSignalsExt::Open(*_screenSignals, ScreenKeys::kRankUpgraded);
     }).Unscaled();

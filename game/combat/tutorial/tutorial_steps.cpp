@@ -127,8 +127,9 @@ Routine ShowRankUpgradeAreaOnGameEndTutorialCommand::TutorialRoutine() {
 }
 
 Routine ShowFlagTutorialCommand::TutorialRoutine() {
-    const Handle<SceneObject> flag = FindFlag();
-    if (!flag) co_return;
+    const auto* flagPole = FirstComponentOf<FlagPole>(_runtimeUnitModel->AllUnits());
+    if (!flagPole) co_return;
+    const Handle<SceneObject> flag = flagPole->Object();
     const std::shared_ptr<UnitVo> player = _runtimeUnitModel->GetPlayer();
 
     ShowArrow(flag, "替换敌人的旗帜");
@@ -137,12 +138,6 @@ Routine ShowFlagTutorialCommand::TutorialRoutine() {
     ClearArrow();
     co_await NextFrame{};
     MarkDone();
-}
-
-SceneObject* ShowFlagTutorialCommand::FindFlag() const {
-    for (const auto& unit : _runtimeUnitModel->AllUnits())
-        if (unit->unitType == UnitType::STATIC && ComponentOf<FlagPole>(unit)) return unit->gameObjectRef;
-    return nullptr;
 }
 
 // The free buildings

@@ -96,7 +96,6 @@ private:
     Inject<IRuntimeUnitModel> _runtimeUnitModel{this};
 
     Routine TutorialRoutine() override;
-    SceneObject* FindFlag() const;
 };
 
 /// Points at the silo until the nuke is fired.

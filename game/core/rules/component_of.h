@@ -11,4 +11,12 @@ T* ComponentOf(const RecordPointer& record) {
     return object ? object->Get<T>() : nullptr;
 }
 
+/// The `T` of the first record whose object has one, or null.
+template <class T>
+T* FirstComponentOf(const auto& records) {
+    for (const auto& record : records)
+        if (T* component = ComponentOf<T>(record)) return component;
+    return nullptr;
+}
+
 }  // namespace fb

@@ -29,13 +29,15 @@ void PaymentDisplay::OnEnable() {
 
     _hasInited = true;
     baseHqBuildingMono->OnBaseEntityVoSet.Add(this, &PaymentDisplay::Init);
-    baseHqBuildingMono->OnBaseEntityVoUpdated.Add(this, &PaymentDisplay::Refresh);
+    baseHqBuildingMono->OnBaseEntityVoUpdated.Add(this, [this] {
+        if (baseHqBuildingMono->GetHqBuildingVo()) Refresh();
+    });
     Init();
 }
 
 void PaymentDisplay::Init() {
     if (!baseHqBuildingMono->GetHqBuildingVo()) return;
-    _onAdd = Purse()->OnCurrencyAdd.Connect(this, &PaymentDisplay::Refresh);
+    if (CurrencyVo* purse = Purse()) _onAdd = purse->OnCurrencyAdd.Connect(this, &PaymentDisplay::Refresh);
     Refresh();
 }
 

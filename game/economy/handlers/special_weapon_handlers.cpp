@@ -74,15 +74,9 @@ Routine HandleAirportPlaneInteractableCommand::Board(Handle<AirportHqBuildingMon
 
     commandBinder->RunCommand<AttachAircraftMountToPlayerCommand>();
     EventLogs::RunPlaneEnterLog(*commandBinder);
-    if (PlaneMount* plane = FindPlane()) TakeOff(plane, record);
+    if (auto* plane = FirstComponentOf<PlaneMount>(unitModel->AllUnits())) TakeOff(plane, record);
     _isSpawnRoutinePlaying = false;
     _gameplaySignals->SetAllowPlayerControl.Dispatch(true);
-}
-
-PlaneMount* HandleAirportPlaneInteractableCommand::FindPlane() const {
-    for (const auto& unit : unitModel->AllUnits())
-        if (auto* plane = unit->unitType == UnitType::MOUNT ? ComponentOf<PlaneMount>(unit) : nullptr) return plane;
-    return nullptr;
 }
 
 void HandleAirportPlaneInteractableCommand::TakeOff(PlaneMount* plane,

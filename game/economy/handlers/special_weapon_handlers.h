@@ -31,7 +31,6 @@ class HandleAirportPlaneInteractableCommand : public BaseOnPlayerInteractableCom
     void OnInteractableEnter(IInteractable* area) override;
 
     Routine Board(Handle<AirportHqBuildingMono> airport);
-    PlaneMount* FindPlane() const;
     void TakeOff(PlaneMount* plane, const std::shared_ptr<AirportHqBuildingVo>& airport);
 
     Inject<GameplaySignals> _gameplaySignals{this};

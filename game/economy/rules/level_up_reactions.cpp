@@ -114,7 +114,7 @@ void UpdateStatueBuildingAvailabilityCommand::Execute() {
     const auto statue = RequireBuilding(*_runtimeHqModel, BuildingType::STATUE_BUILDING);
     statue->buildingStatsVo->shouldBeVisible = _playerModel->currentLevelIndex() >= kStatueFromLevel;
     if (auto* holder = statue->gameObjectRef->GetInChildren<HqBuildingUpgradeHolder>(Inactive::Include))
-        holder->Object()->SetActive(!DoesBuildingsHaveAnyUpgrade());
+        holder->Object()->SetActive(statue->buildingStatsVo->canUpgrade() && !DoesBuildingsHaveAnyUpgrade());
     _modelSignals->OnHqBuildingUpdated.Dispatch(statue);
 }
 

@@ -72,7 +72,7 @@ class OverrideAirportBuildingLevelCommand : public GiftBuildingCommand {
     void Execute() override;
 };
 
-/// Shows the statue from the third level on, and its pad only when nothing else can be paid into.
+/// Shows the statue from the third level on, and its pad while it is all that can still be paid into.
 class UpdateStatueBuildingAvailabilityCommand : public MVCCommand<> {
     void Execute() override;
     bool DoesBuildingsHaveAnyUpgrade() const;

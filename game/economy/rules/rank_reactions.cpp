@@ -15,15 +15,6 @@
 #include "game/entities/interaction/player_presence.h"
 
 namespace fb {
-namespace {
-
-const FlagPole* FindFlag(const IRuntimeUnitModel& units) {
-    for (const auto& unit : units.AllUnits())
-        if (const auto* flag = unit->unitType == UnitType::STATIC ? ComponentOf<FlagPole>(unit) : nullptr) return flag;
-    return nullptr;
-}
-
-}  // namespace
 
 void UpgradeSoldierStackBasedOnPlayerRankCommand::Execute() {
     const auto stack = _runtimeHqModel->GetBuildingByType(BuildingType::SOLIDER_STACK);
@@ -55,7 +46,7 @@ void UpdateExchangeBuildingVisibilityCommand::Execute() {
 }
 
 void SetFlagRequiredRankCommand::Execute() {
-    const FlagPole* flag = FindFlag(*_runtimeUnitModel);
+    const auto* flag = FirstComponentOf<FlagPole>(_runtimeUnitModel->AllUnits());
     if (!flag) return Log::Error("SetFlagRequiredRankCommand Null Handle me");
 
     const bool isLastFlag = _runtimeLevelDataModel->runtimeLevelDataVo()->isThisLastSection();

@@ -84,6 +84,14 @@ void CurrencyVisualManagerView::ReturnTag(SceneObject* tag) {
     if (Pool && tag) Pool->Return(tag);
 }
 
+void CurrencyVisualManagerView::OnCurrencyDisabled(StackableCurrency* tag) {
+    if (tag->Object()->IsActive()) return;
+    tag->Object()->SetActive(true);
+    // The pool deactivates it again, which must not lead back here.
+    tag->Disabled.RemoveAllOf(this);
+    RemoveCurrency(tag);
+}
+
 // The ground
 
 StackableCurrency* CurrencyVisualManagerView::PutOnGround(PoolKey poolKey, CurrencyType type, Vec3 point,

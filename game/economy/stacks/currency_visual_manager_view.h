@@ -38,6 +38,9 @@ public:
 
     void DoCurrencyMoveAnimation(const GameplaySignals::CurrencyMoveAnimationArgs& args);
 
+    /// A listener for a tag's `Disabled`, which puts it back into the pool.
+    void OnCurrencyDisabled(StackableCurrency* tag);
+
     void StartMagnet() { SizeGroundTags(true); }
     void StopMagnet() { SizeGroundTags(false); }
 

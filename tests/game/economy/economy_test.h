@@ -6,6 +6,8 @@
 #include "game/core/signals/gameplay_signals.h"
 #include "game/economy/stacks/stackable_currency.h"
 #include "game/entities/units/player_soldier.h"
+#include "game/core/models/runtime_building_model.h"
+#include "tools/playtest/bot/route.h"
 #include "tests/support/game_test.h"
 
 namespace fb {
@@ -30,6 +32,15 @@ protected:
 
     /// Open ground in the middle of the base, clear of the magnet.
     Vec3 Yard() const { return ObjectOf("RankArea")->Position() + Vec3{0, 0, 9}; }
+    /// Steers there around the buildings and the magnet, and stands still.
+    void WalkAndStand(Vec3 point, float seconds) {
+        std::vector<Hazard> magnets;
+        for (const auto& magnet : Props(BuildingType::MAGNET)) magnets.push_back({magnet->gameObjectRef->Position(), 2});
+        for (const Vec3& corner : PlanRoute(game->PlayerPosition(), point, magnets))
+            ASSERT_TRUE(game->WalkTo(corner, 15)) << "stuck on the way";
+        game->Run(seconds);
+    }
+    /// The same at once, for where the time of the walk would get in the way.
     void StandAt(Vec3 point, float seconds) {
         Teleport(point);
         game->Run(seconds);
@@ -40,6 +51,11 @@ protected:
         game->Run(7);
     }
 
+    std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const {
+        auto props = game->Get<IRuntimeBuildingModel>().AllBuildings();
+        std::erase_if(props, [type](const auto& prop) { return prop->buildingType != type; });
+        return props;
+    }
     std::vector<std::shared_ptr<UnitVo>> Stacked(std::string_view stack = "SoldierStack") const {
         const auto* units = game->Get<IUnitStackModel>().GetAllUnitsIn(game->Building(stack)->id);
         return units ? *units : std::vector<std::shared_ptr<UnitVo>>();

@@ -4,6 +4,8 @@
 #include "game/core/signals/projectile_signals.h"
 #include "game/core/signals/tutorial_signals.h"
 #include "game/entities/animation/flag_pole.h"
+#include "engine/ui/text.h"
+#include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "tests/game/economy/economy_test.h"
 
 namespace fb {
@@ -67,7 +69,7 @@ TEST_F(EventAreas, TheLastFlagWaitsForTheRankAndPointsToTheRankAreaOnce) {
 
 TEST_F(EventAreas, TheChargeButtonNeedsAnArmyAnEnemyAndAPlayerStandingStill) {
     const Vec3 area = Area("ChargeArea", CHARGE_AREA);
-    StandAt(area, 1);
+    WalkAndStand(area, 1);
     EXPECT_FALSE(ShowsChargeButton());
     SetLevel("Tent1", 1);
     game->Run(1);
@@ -104,7 +106,12 @@ TEST_F(EventAreas, TheMedicTentReturnsItsLastWoundedFirstAsFarAsTheStackHasRoom)
         wounded.push_back(unit->id);
     }
     const auto patients = wounded;
-    StandAt(Area("MedicTent", MEDIC_TENT_GET_SOLDIERS), 1);
+    auto* tent = ObjectOf("MedicTent")->Require<MedicTentHqBuildingMono>();
+    tent->UpdateWoundedSoldiersText();
+    ASSERT_EQ(tent->woundedSoldiersText->text, "3");
+
+    WalkAndStand(Area("MedicTent", MEDIC_TENT_GET_SOLDIERS), 1);
+    EXPECT_EQ(tent->woundedSoldiersText->text, "1");
 
     EXPECT_EQ(wounded, std::vector{patients[0]});
     ASSERT_EQ(std::ssize(Stacked()), healthy + 2);

@@ -71,7 +71,7 @@ TEST_F(Spawners, SoldiersFetchWeaponsForAsLongAsThePressHasAny) {
     EXPECT_EQ(game->Player()->GetUnitVo()->weaponType, WeaponType::AK);
     game->Run(1);
     Carry(kGrey, 2);
-    StandAt(Area("AmmoBuilding", AMMO_PRODUCE_AREA), 9);
+    WalkAndStand(Area("AmmoBuilding", AMMO_PRODUCE_AREA), 9);
     EXPECT_EQ(game->Carried(kGrey), 0);
     Shot("economy_ammo");
 

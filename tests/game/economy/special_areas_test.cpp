@@ -1,4 +1,3 @@
-#include "game/core/models/runtime_building_model.h"
 #include "game/core/signals/debugger_signals.h"
 #include "game/entities/buildings/nuke_hq_building_mono.h"
 #include "game/entities/interaction/player_presence.h"
@@ -17,11 +16,6 @@ protected:
         SetLevel("Tent1", 1);
         game->Run(8);
     }
-    std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const {
-        auto props = game->Get<IRuntimeBuildingModel>().AllBuildings();
-        std::erase_if(props, [type](const auto& prop) { return prop->buildingType != type; });
-        return props;
-    }
 };
 
 TEST_F(SpecialAreas, WalkingOntoTheButtonFiresAReadyNukeOnce) {
@@ -31,7 +25,8 @@ TEST_F(SpecialAreas, WalkingOntoTheButtonFiresAReadyNukeOnce) {
     const auto* silo = ObjectOf("NukeSilo")->Require<NukeHqBuildingMono>();
     const Vec3 button = WithY(silo->BigRedButton()->Position(), 0);
 
-    StandAt(button - 4.f * kForward, 1.2f);
+    WalkAndStand(button - 4.f * kForward, 1.2f);
+    EXPECT_GT(Angle(silo->lidRoot->LocalRotation(), kNoRotation), 80);
     Shot("economy_silo_open");
     ASSERT_TRUE(game->WalkTo(button - 1.5f * kForward));
     EXPECT_TRUE(silo->HasPressedButton());
@@ -49,7 +44,8 @@ TEST_F(SpecialAreas, ThePlaneTakesOffWithAllTheBombsButNotWithoutAny) {
     auto& airport = RecordOf<AirportHqBuildingVo>("Airport");
     const Vec3 gate = Area("Airport", AIRPORT_ENTER_PLANE);
     airport.bombCount = 0;
-    StandAt(gate, 1.5f);
+    airport.bombNextSpawnRemainingTime = airport.bombSpawnTimePerItem;
+    WalkAndStand(gate, 1.5f);
     EXPECT_FALSE(airport.hasPlayerGrabbedPlane);
 
     StandAt(Yard(), 0.1f);

@@ -213,5 +213,35 @@ TEST_F(Stacks, AFoldingPileWaitsForTheLastTagAndPulsesWhileFull) {
     EXPECT_EQ(pile->currencyYellow->material.emission, kBlack);
 }
 
+TEST_F(Stacks, APadWithASlotForEachTypeSwellsTheOneThatIsPaid) {
+    const Data pad = Data::Parse(R"({
+        "components": {"UpgradeSlotStacker": {}, "UpgradeSlotAlignerMultiple": {"currencyRoot": [
+            {"currencyType": "DOG_TAG_GREY", "root": "Grey"}, {"currencyType": "DOG_TAG_YELLOW", "root": "Yellow"}]}},
+        "children": {"Grey": {}, "Yellow": {"scale": 2}}})",
+                                 "pad");
+    SceneObject* object = Templates::Build("Pad", pad)->Instantiate(Manager()->Object());
+    auto* stacker = object->Require<BaseCurrencyStacker>();
+    stacker->BindCurrencyVo(purse);
+    Manager()->AddStacker(stacker);
+    const int before = TagsInPlay();
+
+    purse->AddCurrency(kYellow, 1, farAway, kCheat);
+    EXPECT_EQ(object->Find("Yellow")->ChildCount(), 1);
+    game->Run(0.3f);
+    EXPECT_GT(object->Find("Yellow")->LocalScale().x, 2);
+    EXPECT_EQ(object->Find("Grey")->LocalScale(), kOne);
+    EXPECT_EQ(TagsInPlay(), before);
+}
+
+TEST_F(Stacks, AWatchedTagThatIsSwitchedOffGoesBackToThePoolOnce) {
+    const int before = TagsInPlay();
+    game->Get<GameplaySignals>().SpawnUnitCurrency.Dispatch({farAway.position, kNoRotation, PoolKey::DogTag, kGrey});
+    StackableCurrency* tag = Manager()->GroundedCurrencies().back();
+    tag->Disabled.Add(Manager(), &CurrencyVisualManagerView::OnCurrencyDisabled);
+    tag->Object()->SetActive(false);
+    EXPECT_EQ(TagsInPlay(), before);
+    EXPECT_TRUE(Manager()->GroundedCurrencies().empty());
+}
+
 }  // namespace
 }  // namespace fb

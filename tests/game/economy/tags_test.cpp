@@ -6,6 +6,10 @@
 #include "game/core/signals/analytics_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/economy/displays/payment_displays.h"
+#include "engine/render/markings.h"
+#include "engine/scene/world.h"
+#include "game/entities/animation/rectangle_progress.h"
+#include "game/presentation/screens/player_currency_screen.h"
 #include "tests/game/economy/economy_test.h"
 
 namespace fb {
@@ -26,6 +30,11 @@ protected:
     }
     std::string PriceShownBy(std::string_view building) const {
         return ObjectOf(building)->GetInChildren<HqBuildingRemainingItemCount>()->currencyToTextMap.at(0).text->text;
+    }
+    float FillShownBy(std::string_view building) const {
+        const auto* display = ObjectOf(building)->GetInChildren<HqBuildingGroundUpgradeProgress>();
+        const Rectangle* gauge = display->rectangleProgress->rectangle;
+        return gauge->fillStart.y / gauge->height + 0.5f;
     }
     size_t SavedGroundTags() const {
         const auto tags = game->Get<IRuntimeLevelDataModel>().groundedDogTags()->GetAllGroundedDogTags();
@@ -67,7 +76,7 @@ TEST_F(Tags, WalkingAcrossAPadPaysNothingAndAPartPaymentCountsLater) {
                                                         [&](InteractionArgs args) { upgrades.push_back(args); });
     Carry(kGrey, 4);
     const Vec3 pad = Pad("Tent1");
-    StandAt(pad + 3.f * kRight, 1);
+    WalkAndStand(pad + 3.f * kRight, 1);
     ASSERT_TRUE(game->WalkTo(pad - 3.f * kRight));
     EXPECT_EQ(game->Carried(kGrey), 4);
     EXPECT_EQ(PriceShownBy("Tent1"), "10");
@@ -76,6 +85,7 @@ TEST_F(Tags, WalkingAcrossAPadPaysNothingAndAPartPaymentCountsLater) {
     game->Run(1);
     EXPECT_EQ(Holds("Tent1"), 4);
     EXPECT_EQ(PriceShownBy("Tent1"), "6");
+    EXPECT_NEAR(FillShownBy("Tent1"), 0.4f, 1e-4f);
 
     game->Get<IGameModel>().Status().Block();
     Carry(kGrey, 9);
@@ -86,6 +96,7 @@ TEST_F(Tags, WalkingAcrossAPadPaysNothingAndAPartPaymentCountsLater) {
     game->Run(3);
     EXPECT_EQ(LevelOf("Tent1"), 1);
     EXPECT_EQ(game->Carried(kGrey), 3);
+    EXPECT_NEAR(FillShownBy("Tent1"), 0, 1e-4f);
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].level_id, "1002");
     EXPECT_EQ(upgrades[0].game_id, "Tent1");
@@ -95,7 +106,7 @@ TEST_F(Tags, APriceInTwoCurrenciesTakesOneOfEachATick) {
     game->Building("Tent1")->buildingStatsVo->levelPrices.at(1) = {{kGrey, 10}, {kYellow, 5}};
     Carry(kGrey, 3);
     Carry(kYellow, 10);
-    Teleport(Pad("Tent1"));
+    WalkAndStand(Pad("Tent1"), 0);
     ASSERT_TRUE(game->RunUntil([&] { return Holds("Tent1") == 3; }, 3));
     EXPECT_EQ(Holds("Tent1", kYellow), 3);
     game->Run(1);
@@ -106,7 +117,7 @@ TEST_F(Tags, APriceInTwoCurrenciesTakesOneOfEachATick) {
 TEST_F(Tags, YellowIsPiledAboveGreyWhicheverCameFirst) {
     LayTags(kYellow, 3, Yard());
     LayTags(kGrey, 4, Yard() + 4.f * kRight);
-    StandAt(Yard() - 3.f * kRight, 0.1f);
+    WalkAndStand(Yard() - 3.f * kRight, 0.1f);
     ASSERT_TRUE(game->WalkTo(Yard() + 4.f * kRight));
     game->Run(1);
 
@@ -123,14 +134,14 @@ TEST_F(Tags, TouchedTagsThatDoNotFitFollowWhenThereIsRoomUnlessTheGroundIsCleare
     game->Get<ModelSignals>().OnPlayerCurrencyMaxCapacity.AddListener(&owner, [&] { ++warnings; });
     Carry(kGrey, kPurseCapacity - 2);
     LayTags(kYellow, 6, Yard());
-    StandAt(Yard(), 1);
+    WalkAndStand(Yard(), 1);
     EXPECT_EQ(game->Carried(kYellow), 2);
     EXPECT_EQ(SavedGroundTags(), 4u);
     EXPECT_GT(warnings, 0);
     Shot("economy_full_purse");
 
     CurrencyVo& purse = *game->Get<IPlayerModel>().PlayerCurrency();
-    StandAt(Yard() + 5.f * kRight, 0.1f);
+    WalkAndStand(Yard() + 5.f * kRight, 0.1f);
     purse.SpendCurrency(kGrey, 1, CurrencySource::CHEAT);
     game->Run(0.5f);
     EXPECT_EQ(game->Carried(kYellow), 3);
@@ -147,7 +158,7 @@ TEST_F(Tags, TheStorageBoxTakesGreyUpToItsCapacityAndGivesItBackUntilThePurseIsF
     SetRank(3);
     Carry(kGrey, 70);
     Carry(kYellow, 5);
-    StandAt(Area("StorageBox", STORAGE_AREA_DEPOSIT), 7);
+    WalkAndStand(Area("StorageBox", STORAGE_AREA_DEPOSIT), 7);
     EXPECT_EQ(Holds("StorageBox"), 60);
     EXPECT_EQ(game->Carried(kGrey), 10);
     EXPECT_EQ(game->Carried(kYellow), 5);
@@ -171,7 +182,7 @@ TEST_F(Tags, TheExchangeOpensAtTheLevelsTopRankAndWorksWithAFullPurse) {
 
     Carry(kGrey, kPurseCapacity - 8);
     Carry(kYellow, 8);
-    StandAt(Area("Exchange", EXCHANGE_AREA), 0.4f);
+    WalkAndStand(Area("Exchange", EXCHANGE_AREA), 0.4f);
     Shot("economy_exchange");
     game->Run(2);
     EXPECT_EQ(game->Carried(kYellow), 0);
@@ -182,12 +193,15 @@ TEST_F(Tags, TheExchangeOpensAtTheLevelsTopRankAndWorksWithAFullPurse) {
 TEST_F(Tags, TheHealZoneHealsOnlyWhileHeIsInside) {
     const UnitStatsVo& stats = game->Player()->Stats();
     game->Player()->TakeDamage(stats.maxHealth - 1);
-    StandAt(Area("HealZone", HEAL_AREA), 0.1f);
-    EXPECT_EQ(stats.currentHealth(), 51);
+    std::vector<int> healths;
+    game->Player()->OnHealthChange.Add(&owner, [&] { healths.push_back(stats.currentHealth()); });
+    WalkAndStand(Area("HealZone", HEAL_AREA), 0);
+    ASSERT_FALSE(healths.empty()) << "it heals a walker too";
+    EXPECT_EQ(healths[0], 51);
     game->Run(5);
     EXPECT_EQ(stats.currentHealth(), stats.maxHealth);
 
-    StandAt(Yard(), 0.1f);
+    WalkAndStand(Yard(), 0.1f);
     game->Player()->TakeDamage(10);
     game->Run(1);
     EXPECT_EQ(stats.currentHealth(), stats.maxHealth - 10);
@@ -226,10 +240,10 @@ TEST_F(Tags, WanderingThroughTheBaseNeitherMakesNorLosesATag) {
 }
 
 TEST_F(Tags, QuittingKeepsWhatIsCarriedPaidStackedAndLyingAround) {
-    StandAt(Area("Dispenser", DISPENSER), 2.5f);
-    StandAt(Pad("Tent1"), 2);
+    WalkAndStand(Area("Dispenser", DISPENSER), 2.5f);
+    WalkAndStand(Pad("Tent1"), 2);
     SetRank(1);
-    StandAt(Pad("Tent1"), 2);
+    WalkAndStand(Pad("Tent1"), 2);
     Carry(kYellow, 2);
     LayTags(kYellow, 12, Yard());
     game->Run(8);
@@ -255,9 +269,67 @@ TEST_F(Tags, QuittingKeepsWhatIsCarriedPaidStackedAndLyingAround) {
     Shot("economy_restored");
 
     EXPECT_EQ(SavedGroundTags(), 12u);
-    StandAt(Yard(), 1);
+    WalkAndStand(Yard(), 1);
     EXPECT_EQ(game->Carried(kYellow), 14);
     EXPECT_EQ(SavedGroundTags(), 0u);
+}
+
+TEST_F(Tags, TheTagThatFillsThePurseStartsTheWarningBlinking) {
+    const Text* warning = World::FindComponent<PlayerCurrencyScreensView>()->maxCapacityText;
+    Carry(kGrey, kPurseCapacity - 1);
+    LayTags(kYellow, 1, Yard());
+    LayTags(kYellow, 1, Yard() + 5.f * kRight);
+    EXPECT_FALSE(warning->Object()->IsActive());
+
+    WalkAndStand(Yard(), 0);
+    ASSERT_TRUE(warning->Object()->IsActiveInHierarchy());
+    EXPECT_TRUE(game->RunUntil([&] { return warning->color.a > 0.9f; }, 1));
+    EXPECT_TRUE(game->RunUntil([&] { return warning->color.a < 0.1f; }, 1));
+
+    WalkAndStand(Yard() + 5.f * kRight, 2);
+    EXPECT_EQ(warning->color.a, 1);
+    EXPECT_EQ(game->Carried(kYellow), 1) << "the second tag stays on the ground";
+}
+
+TEST_F(Tags, TheMagnetDrawsInTagsFromAfar) {
+    const Vec3 magnet = Props(BuildingType::MAGNET).at(0)->gameObjectRef->Position();
+    LayTags(kYellow, 5, magnet + 9.f * kForward);
+    LayTags(kYellow, 1, magnet + 16.f * kForward);
+    ASSERT_TRUE(game->WalkTo(magnet));
+    game->Run(1);
+    EXPECT_TRUE(Props(BuildingType::MAGNET).empty());
+    EXPECT_EQ(game->Carried(kYellow), 5);
+    ExpectPilesMatchPurses();
+}
+
+TEST_F(Tags, AShownStableSellsOneMountAVisit) {
+    auto& stable = RecordOf<MountBuildingVo>("MountBuilding");
+    const auto loseMount = [&] {
+        stable.isMountPresent = false;
+        game->Get<ModelSignals>().OnHqBuildingUpdated.Dispatch(game->Building("MountBuilding"));
+    };
+    stable.mountPricesPerLevel = {8};
+    ObjectOf("MountBuilding")->SetActive(true);
+    loseMount();
+    Carry(kGrey, 20);
+    const Vec3 till = Area("MountBuilding", PURCHASE_MOUNT);
+    WalkAndStand(till + 4.f * kRight, 0);
+    const int carried = game->Carried(kGrey);
+
+    RecordChanges();
+    WalkAndStand(till, 3);
+    EXPECT_TRUE(stable.isMountPresent);
+    EXPECT_EQ(game->Carried(kGrey), carried - 8);
+    EXPECT_EQ(stable.mountPurchaseCurrencyVo->GetCurrency(kGrey), 0);
+    ExpectFramesBetweenChanges(6);
+
+    WalkAndStand(till + 4.f * kRight, 0);
+    loseMount();
+    game->Run(1);
+    EXPECT_EQ(game->Carried(kGrey), carried - 8) << "the till is forgotten, although it vanished under his feet";
+    WalkAndStand(till, 3);
+    EXPECT_EQ(game->Carried(kGrey), carried - 16);
+    ExpectPilesMatchPurses();
 }
 
 }  // namespace

@@ -127,10 +127,15 @@ TEST_F(Unlocks, TheStatueIsOfferedOnlyWhenNothingElseCanBeBought) {
 
     game->Run(7);
     Carry(kGrey, 50);
-    StandAt(Pad("Statue"), 5);
+    WalkAndStand(Pad("Statue"), 5);
     EXPECT_EQ(LevelOf("Statue"), 1);
     EXPECT_EQ(game->Carried(kGrey), 30) << "its one pad takes one payment a visit";
     Shot("economy_statue");
+
+    SetLevel("Statue", game->Building("Statue")->buildingStatsVo->buildingMaxLevel - 1);
+    EXPECT_FALSE(IsOffered("Statue")) << "it is finished";
+    game->Run(1);
+    Shot("economy_statue_finished");
 }
 
 }  // namespace

@@ -307,5 +307,18 @@ TEST_F(Buildings, TheStableHidesItselfAndStillCountsItsPrice) {
     EXPECT_FALSE(till->IsActive());
 }
 
+TEST_F(Buildings, TheUpgradeHintPulsesThePriceAndLeavesItAsItWas) {
+    auto* factory = Build<AmmoHqBuildingMono>("AmmoBuilding", 1);
+    const SceneObject* price = factory->levelVisualRoots[1]->FindDescendant("Price");
+    const Vec3 rest = price->LocalScale();
+    factory->ShowUpgradeHint();
+    game->Run(0.5f);
+    EXPECT_NEAR(price->LocalScale().x, rest.x + 0.75f, 0.05f);
+
+    factory->ShowUpgradeHint();
+    game->Run(3.1f);
+    EXPECT_EQ(price->LocalScale(), rest);
+}
+
 }  // namespace
 }  // namespace fb
