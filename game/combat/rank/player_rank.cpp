@@ -4,6 +4,7 @@
 #include "engine/ui/sprite.h"
 #include "game/core/models/config_models.h"
 #include "game/core/models/player_model.h"
+#include "game/core/models/record_lists.h"
 #include "game/core/models/resource_models.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/signals/gameplay_signals.h"
@@ -12,7 +13,6 @@
 #include "game/economy/base_queries.h"
 #include "game/economy/displays/hq_building_unlock_at_level_progress.h"
 #include "game/entities/buildings/rank_area_hq_building_mono.h"
-#include "game/core/models/record_lists.h"
 #include "game/entities/units/player_soldier.h"
 
 namespace fb {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/core/models/player_model.h"
+#include "game/core/models/runtime_building_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/economy/stacks/stackable_currency.h"
 #include "game/entities/units/player_soldier.h"
-#include "game/core/models/runtime_building_model.h"
-#include "tools/playtest/bot/route.h"
 #include "tests/support/game_test.h"
+#include "tools/playtest/bot/route.h"
 
 namespace fb {
 
@@ -32,11 +32,12 @@ protected:
 
     /// Open ground in the middle of the base, clear of the magnet.
     Vec3 Yard() const { return ObjectOf("RankArea")->Position() + Vec3{0, 0, 9}; }
-    /// Steers there around the buildings and the magnet, and stands still.
+    /// Steers there around the buildings, the magnet and the dispenser, and stands still.
     void WalkAndStand(Vec3 point, float seconds) {
-        std::vector<Hazard> magnets;
-        for (const auto& magnet : Props(BuildingType::MAGNET)) magnets.push_back({magnet->gameObjectRef->Position(), 2});
-        for (const Vec3& corner : PlanRoute(game->PlayerPosition(), point, magnets))
+        std::vector<Hazard> pickUps{{Area("Dispenser", DISPENSER), 3.5f}};
+        for (const auto& magnet : Props(BuildingType::MAGNET))
+            pickUps.push_back({magnet->gameObjectRef->Position(), 2});
+        for (const Vec3& corner : PlanRoute(game->PlayerPosition(), point, pickUps))
             ASSERT_TRUE(game->WalkTo(corner, 15)) << "stuck on the way";
         game->Run(seconds);
     }

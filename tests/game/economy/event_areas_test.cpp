@@ -1,10 +1,10 @@
+#include "engine/ui/text.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/runtime_level_data_vo.h"
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/projectile_signals.h"
 #include "game/core/signals/tutorial_signals.h"
 #include "game/entities/animation/flag_pole.h"
-#include "engine/ui/text.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "tests/game/economy/economy_test.h"
 
@@ -98,6 +98,8 @@ TEST_F(EventAreas, TheMedicTentReturnsItsLastWoundedFirstAsFarAsTheStackHasRoom)
     const int healthy = std::ssize(Stacked());
     RecordOf<UnitStackBuildingVo>("SoldierStack").maxUnitCountLevels = {healthy + 2};
 
+    WalkAndStand(Area("MedicTent", MEDIC_TENT_GET_SOLDIERS), 0);
+
     auto& wounded = RecordOf<MedicTentVo>("MedicTent").woundedSoldierList;
     for (int i = 0; i < 3; ++i) {
         const auto unit = AddUnit(PoolKey::Solider_Rifle_F, Yard() + 2.f * i * kRight);
@@ -110,7 +112,7 @@ TEST_F(EventAreas, TheMedicTentReturnsItsLastWoundedFirstAsFarAsTheStackHasRoom)
     tent->UpdateWoundedSoldiersText();
     ASSERT_EQ(tent->woundedSoldiersText->text, "3");
 
-    WalkAndStand(Area("MedicTent", MEDIC_TENT_GET_SOLDIERS), 1);
+    game->Run(1);
     EXPECT_EQ(tent->woundedSoldiersText->text, "1");
 
     EXPECT_EQ(wounded, std::vector{patients[0]});

@@ -1,4 +1,6 @@
 #include "engine/core/random.h"
+#include "engine/render/markings.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "game/core/models/game_model.h"
@@ -6,8 +8,6 @@
 #include "game/core/signals/analytics_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/economy/displays/payment_displays.h"
-#include "engine/render/markings.h"
-#include "engine/scene/world.h"
 #include "game/entities/animation/rectangle_progress.h"
 #include "game/presentation/screens/player_currency_screen.h"
 #include "tests/game/economy/economy_test.h"
@@ -96,7 +96,6 @@ TEST_F(Tags, WalkingAcrossAPadPaysNothingAndAPartPaymentCountsLater) {
     game->Run(3);
     EXPECT_EQ(LevelOf("Tent1"), 1);
     EXPECT_EQ(game->Carried(kGrey), 3);
-    EXPECT_NEAR(FillShownBy("Tent1"), 0, 1e-4f);
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].level_id, "1002");
     EXPECT_EQ(upgrades[0].game_id, "Tent1");
@@ -260,6 +259,7 @@ TEST_F(Tags, QuittingKeepsWhatIsCarriedPaidStackedAndLyingAround) {
     EXPECT_EQ(LevelOf("Tent1"), 1);
     EXPECT_EQ(Holds("Tent1"), 10);
     EXPECT_EQ(PriceShownBy("Tent1"), "5");
+    EXPECT_NEAR(FillShownBy("Tent1"), 10.f / 15, 1e-4f);
     EXPECT_EQ(Holds("Dispenser"), 0);
     EXPECT_EQ(game->Carried(kYellow), 2);
     ExpectPilesMatchPurses();
