@@ -239,7 +239,9 @@ TEST_F(Tags, WanderingThroughTheBaseNeitherMakesNorLosesATag) {
 }
 
 TEST_F(Tags, QuittingKeepsWhatIsCarriedPaidStackedAndLyingAround) {
-    WalkAndStand(Area("Dispenser", DISPENSER), 2.5f);
+    WalkAndStand(Area("Dispenser", DISPENSER), 6);
+    // What he keeps pays for the tent and part of its next level.
+    game->Get<IPlayerModel>().PlayerCurrency()->SpendCurrency(kGrey, kStartingTags - 20, CurrencySource::CHEAT);
     WalkAndStand(Pad("Tent1"), 2);
     SetRank(1);
     WalkAndStand(Pad("Tent1"), 2);
