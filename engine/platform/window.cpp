@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string_view>
@@ -60,6 +62,19 @@ private:
     }
 };
 
+/// Keeps every library loaded so far in memory until the process ends. The GL driver is loaded and unloaded at run
+/// time, and a leak checker can name the driver's own allocations, and so pass over them, only while it is loaded.
+void KeepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 glm::ivec2 PortraitSizeForDisplay() {
     constexpr float kShareOfDisplayHeight = 0.9f;
     SDL_Rect usable;
@@ -86,6 +101,7 @@ public:
         _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        _openingSize.x, _openingSize.y, flags));
         if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+        KeepLoadedLibraries();
         if (!_context) {
             throw std::runtime_error(fmt::format(
                 "OpenGL ES 3 is not available ({}): install libegl1, libgles2 and libgl1-mesa-dri", SDL_GetError()));
