@@ -43,13 +43,16 @@ void HandleNukeTriggerAreaInteractableCommand::OnUpdate() {
     if (silo.Level() == 0 || !IsPlayerIn(InteractableType::NUKE_TRIGGER_AREA) || !silo.CanBeFired()) return;
 
     const float distance = Distance(silo.BigRedButton()->Position(), playerUnit->Object()->Position());
+    // On a boundary, and between pushing and opening, nothing changes.
     if (distance > kOpenWithin)
         silo.CloseLid();
     else if (distance < kFireWithin)
         commandBinder->RunCommand<InstantFireNukeCommand>();
-    else if (distance > kOpenBeyond && !silo.HasPressedButton())
+    else if (silo.HasPressedButton())
+        return;
+    else if (distance > kOpenBeyond && distance < kOpenWithin)
         silo.OpenLid();
-    else if (distance < kPushWithin)
+    else if (distance > kFireWithin && distance < kPushWithin)
         silo.PushButton();
 }
 
