@@ -74,8 +74,7 @@ protected:
     virtual void OnLateUpdate(bool& /*shouldReturn*/) {}
 
     void DoStart() override {
-        Step(&UpdatedProcess::OnStart);
-        if (!IsStarted()) return;
+        if (Step(&UpdatedProcess::OnStart)) return;
         Listen(updateProvider->Updates(), [this] { Step(&UpdatedProcess::OnUpdate); });
         Listen(updateProvider->FixedUpdates(), [this] { Step(&UpdatedProcess::OnFixedUpdate); });
         Listen(updateProvider->LateUpdates(), [this] { Step(&UpdatedProcess::OnLateUpdate); });
@@ -84,10 +83,12 @@ protected:
     Inject<IUpdateProvider> updateProvider{this};
 
 private:
-    void Step(void (UpdatedProcess::*hook)(bool&)) {
+    /// Whether the hook asked to return.
+    bool Step(void (UpdatedProcess::*hook)(bool&)) {
         bool shouldReturn = false;
         (this->*hook)(shouldReturn);
         if (shouldReturn) processProvider->Return(kTypeKey<T>, *this);
+        return shouldReturn;
     }
 };
 

@@ -125,6 +125,11 @@ TEST_F(Updates, AnUpdatedProcessGetsNoStepAfterItAsksToReturn) {
     patrol->Start();
     RunFrames(4);
     EXPECT_THAT(journal->Take(), ElementsAre("update", "late", "update"));
+
+    // Waiting in the provider, it cannot be returned, but it still must not run.
+    patrol->Start();
+    RunFrames(2);
+    EXPECT_THAT(journal->lines, IsEmpty());
 }
 
 }  // namespace
