@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
+#include "framework/update/scene_update_provider.h"
 #include "game/core/flow/boot.h"
 #include "game/core/flow/scene_loading.h"
 #include "game/core/models/custom_pool_model.h"
@@ -24,6 +25,8 @@ void GameContext::mapBindings() {
     const auto playerModel = injectionBinder->BindCrossContextSingletonSafely<IPlayerModel, PlayerModel>();
     injectionBinder->BindCrossContextSingletonSafely<ISceneContextModel, DefaultSceneContextModel>();
     injectionBinder->BindCrossContextSingletonSafely<IObjectPoolModel, CustomPoolModel>();
+    // The context's own provider is bound already and stays its own: the scene loads run on it.
+    injectionBinder->BindCrossContextSingletonSafely<IUpdateProvider, UpdateProvider>();
     injectionBinder->BindCrossContextSingletonSafely<ISoundModel, SoundModel>();
 
     commandBinder->Bind(_gameSignals->LoadScene).To<LoadSceneCommand>();

@@ -44,10 +44,11 @@ const std::string& RankDataModel::GetRankTexture(int rank) const { return Clampe
 const std::string& RankDataModel::GetRankSprite(int rank) const { return ClampedAt(_config->rankSprites, rank); }
 
 std::string RankDataModel::GetRankName(int rank) const {
+    // The badges bound the names too, and without any badge this throws.
+    const std::string& textureName = GetRankTexture(rank);
     rank = std::clamp(rank, 0, static_cast<int>(_config->rankTextures.size()) - 1);
     if (rank < std::ssize(ChineseName)) return ChineseName[rank];
 
-    const std::string& textureName = GetRankTexture(rank);
     const size_t firstSpace = textureName.find(' ');
     return firstSpace == std::string::npos ? "" : textureName.substr(firstSpace + 1);
 }

@@ -98,6 +98,9 @@ TEST_F(ConfigModels, RankNamesAreBoundedByTheBadges) {
     EXPECT_EQ(ranks->GetRankName(35), "世界征服者");
     EXPECT_EQ(ranks->GetRankName(36), "37 General");
     EXPECT_EQ(ranks->GetRankName(37), "");
+
+    badges.clear();
+    EXPECT_THROW(ranks->GetRankName(0), std::out_of_range);
 }
 
 TEST_F(ConfigModels, TemplatesAreFoundByTheirComponent) {
