@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/assets.h"
 #include "framework/commands/command.h"
 #include "framework/commands/mvc_command_binder.h"
@@ -7,12 +9,14 @@
 #include "framework/views/view.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/records/unit_vo.h"
+#include "game/core/signals/ad_signals.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/indicate_location_args.h"
 #include "game/core/signals/model_signals.h"
 #include "game/core/signals/mount_signals.h"
 #include "game/core/signals/screen_keys.h"
 #include "game/entities/mounts/base_mount.h"
+#include "services/sdk/studio_sdk.h"
 #include "tests/support/game_test.h"
 
 // A wrong row in a context's table compiles, and fails only when its signal is first dispatched or its screen opened.
@@ -83,6 +87,23 @@ TEST_F(Wiring, EveryScreenOpensAndGetsItsMediator) {
     }
     EXPECT_EQ(mediators.size(), ScreenLayers::All().size());
     signals.AfterRetrievedPanel.RemoveAllOf(&owner);
+}
+
+TEST_F(Wiring, OnlyTheLiveLevelAnswersTheConsentScreen) {
+    std::vector<std::string> answers;
+    AdSignals& ads = game->Get<AdSignals>();
+    ads.SetBanner.AddListener(&owner, [&](bool isShown) { answers.push_back(isShown ? "show" : "hide"); });
+    ads.UpdateBannerVisibility.AddListener(&owner, [&] { answers.push_back("update"); });
+
+    for (int level : {1, 2}) {
+        SwitchToLevel(level);
+        answers.clear();
+        Norvik::AdManager::OnConsentScreenVisibilityChanged(true);
+        Norvik::AdManager::OnConsentScreenVisibilityChanged(false);
+        EXPECT_THAT(answers, testing::ElementsAre("hide", "update")) << level;
+    }
+    ads.SetBanner.RemoveAllOf(&owner);
+    ads.UpdateBannerVisibility.RemoveAllOf(&owner);
 }
 
 }  // namespace
