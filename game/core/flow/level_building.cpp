@@ -62,11 +62,11 @@ void ApplyHqBuildingSectionPositionsCommand::Execute() {
 }
 
 void ApplyStartingMoneyToDispenserCommand::Execute() {
+    const auto& money = _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex()).startingMoney;
     const auto dispenser = _runtimeHqModel->GetBuildingByType(BuildingType::DISPENSER);
-    if (!dispenser) return;
-    const CurrencyVo& money = *_levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex()).startingMoney;
+    if (!money || !dispenser) return;
     for (const CurrencyType type : {CurrencyType::DOG_TAG_GREY, CurrencyType::DOG_TAG_YELLOW})
-        dispenser->currencyVo->SetCurrency(type, money.GetCurrency(type));
+        dispenser->currencyVo->SetCurrency(type, money->GetCurrency(type));
 }
 
 void GeneratePlayerFromConfig::Execute() {
@@ -89,8 +89,10 @@ void GeneratePlayerFromConfig::Execute() {
 void GenerateEnemyDataFromConfig::Execute(const LevelVo& level) {
     RuntimeLevelDataVo& progress = *_runtimeLevelDataModel->runtimeLevelDataVo();
     progress.enemyCountPerSection.assign(level.sectionStartPositions.size(), 0);
+    // One placed beyond the level's sections counts in none of them, and never comes.
     for (const EnemyPlacement& placement : level.enemyPlacements)
-        ++progress.enemyCountPerSection.at(placement.sectionIndex);
+        if (placement.sectionIndex >= 0 && placement.sectionIndex < progress.sectionCount())
+            ++progress.enemyCountPerSection[placement.sectionIndex];
     progress.killedEnemyUnitCount = 0;
     progress.enemyUnitCount = 0;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "game/core/config/campaign_config.h"
@@ -180,6 +182,22 @@ TEST_F(LevelFlow, TheStartOverridesChooseLevelSectionAndRank) {
     EXPECT_EQ(LevelOf("RankArea"), 5);
     EXPECT_EQ(game->Progress().currentSectionIndex, 1);
     EXPECT_LT(Distance(game->PlayerPosition(), config->levels[2].sectionStartPositions[1]), 20);
+}
+
+TEST_F(LevelFlow, ALevelWithoutStartingMoneyOrWithAnEnemyBeyondItsSectionsStillStarts) {
+    LevelVo& level = LoadConfig<CD_LevelConfigData>()->levels.at(1);
+    level.startingMoney = nullptr;
+    EnemyPlacement stray = level.enemyPlacements.at(0);
+    stray.sectionIndex = std::ssize(level.sectionStartPositions);
+    level.enemyPlacements.push_back(stray);
+    SwitchToLevel(1);
+
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("MainScene", "LevelContext", "Level1"));
+    EXPECT_TRUE(IsIdle());
+    EXPECT_EQ(game->Building("Dispenser")->currencyVo->GetCurrency(kGrey), 0);
+    EXPECT_EQ(game->Progress().enemyCountPerSection.size(), level.sectionStartPositions.size());
+    EXPECT_EQ(std::reduce(game->Progress().enemyCountPerSection.begin(), game->Progress().enemyCountPerSection.end()),
+              std::ssize(level.enemyPlacements) - 1);
 }
 
 TEST_F(LevelFlow, UnloadingReportsItsStartOnlyForASceneThatIsThere) {
