@@ -77,6 +77,8 @@ void Bot::AnswerPanels() {
         {"revive", "/Revive/Panel/Take", "/Revive/Panel/Decline"},
         {"coins", "/CoinReward/Panel/Take", "/CoinReward/Panel/Decline"},
         {"gift", "/OppoReward/", "/OppoReward/"},
+        {"envelope", "/Envelope/Card/Claim", "/Envelope/Card/Claim"},
+        {"cash-out", "/CashOut/Panel/Close", "/CashOut/Panel/Close"},
         {"air-support", "/AirSupportRequest", nullptr},
     };
     for (const Answer& answer : kAnswers) {
