@@ -59,6 +59,7 @@ private:
     bool RankUp();
     bool Build();
     bool Pay(HqBuildingVo& building, CurrencyType type);
+    void StepOffPad(const HqBuildingVo& building);
     bool ExchangeSpareYellow();
     bool FeedPress();
     bool CollectWounded();

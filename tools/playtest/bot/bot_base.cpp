@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/physics/collider.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/records/runtime_level_data_vo.h"
@@ -63,8 +64,22 @@ bool Bot::Pay(HqBuildingVo& building, CurrencyType type) {
     // He lingers with empty hands, for the offer of more tags that may come.
     if (StandOn(*pad, kLongestStay, [&] { return isBought() || _game.Carried(type) == 0; }) && !isBought())
         StandOn(*pad, 1, isBought);
-    if (isBought()) Note("built");
+    if (isBought()) {
+        Note("built");
+        StepOffPad(building);
+    }
     return true;
+}
+
+void Bot::StepOffPad(const HqBuildingVo& building) {
+    constexpr float kClearance = 1.5f;
+    // A pad pays only one who walks onto it, and the statue's next level is paid on the same pad.
+    const SceneObject* area = GameSession::AreaOf(building.gameObjectRef, InteractableType::UPGRADE_AREA);
+    if (!area) return;
+    const Bounds pad = area->Require<Collider>()->WorldBounds();
+    const Vec3 player = _game.PlayerPosition();
+    if (player.x < pad.min.x || player.x > pad.max.x || player.z < pad.min.z || player.z > pad.max.z) return;
+    GoTo({pad.Center().x, 0, pad.min.z - kClearance}, kClearance / 2);
 }
 
 bool Bot::RankUp() {
