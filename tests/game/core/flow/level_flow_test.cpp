@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
@@ -17,6 +18,7 @@
 #include "game/core/signals/game_signals.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
+#include "game/core/signals/model_signals.h"
 #include "game/entities/units/player_soldier.h"
 #include "tests/support/game_test.h"
 
@@ -117,6 +119,49 @@ TEST_F(LevelFlow, TheLastFlagLoadsTheNextLevelOverTheSameModels) {
         EXPECT_EQ(game->Carried(kGrey), 0);
         Boot();
     }
+}
+
+TEST_F(LevelFlow, AWonLevelResetsItsBuildingsByNameWhateverOrderTheSaveHoldsThemIn) {
+    ReachLastSection();
+    SetLevel("Tent1", 1);
+    SetLevel("RankArea", 2);
+    game->Run(12);  // The camera shows what the rank has unlocked.
+    auto& buildings = game->Get<IRuntimeHqModel>().AllHqBuildings();
+    std::iter_swap(std::ranges::find(buildings, "Tent1", &HqBuildingVo::name),
+                   std::ranges::find(buildings, "RankArea", &HqBuildingVo::name));
+    QuitAndBoot();
+    const Handle<MVCContext> oldContext = game->Level();
+
+    CaptureFlag();
+    ASSERT_TRUE(game->RunUntil([&] { return !oldContext; }, 3));
+    game->AwaitLevel();
+    EXPECT_EQ(LevelOf("Tent1"), 0);
+    EXPECT_EQ(LevelOf("RankArea"), 2);
+    EXPECT_EQ(game->Building("RankArea")->buildingType, BuildingType::RANK_AREA);
+    EXPECT_EQ(game->Building("Tent1")->buildingType, BuildingType::TENT);
+}
+
+TEST_F(LevelFlow, TheThirdLevelHandsOutAndTakesTagsAtTheFirstOnesPace) {
+    const auto framesBetweenChanges = [this](Vec3 area) {
+        EXPECT_TRUE(game->WalkTo(area));
+        std::vector<int64_t> frames;
+        game->Get<ModelSignals>().OnPlayerCurrencyChanged.AddListener(&owner, [&] { frames.push_back(Time::Frame()); });
+        game->Run(1);
+        game->Get<ModelSignals>().OnPlayerCurrencyChanged.RemoveAllOf(&owner);
+        std::set<int64_t> gaps;
+        for (size_t i = 1; i < frames.size(); ++i) gaps.insert(frames[i] - frames[i - 1]);
+        return gaps;
+    };
+    const auto pace = [&] {
+        const std::set<int64_t> handingOut = framesBetweenChanges(Area("Dispenser", InteractableType::DISPENSER));
+        return std::pair{handingOut, framesBetweenChanges(Area("Tent1", InteractableType::UPGRADE_AREA))};
+    };
+
+    const auto first = pace();
+    EXPECT_EQ(first, std::pair(std::set<int64_t>{5}, std::set<int64_t>{3}));
+    SwitchToLevel(1);
+    SwitchToLevel(2);
+    EXPECT_EQ(pace(), first);
 }
 
 TEST_F(LevelFlow, TheDebugSwitchGivesEachLevelItsStartingRankAndCannotSaveAnEmptyOne) {
