@@ -2,6 +2,7 @@
 
 #include "engine/physics/layers.h"
 #include "engine/render/markings.h"
+#include "engine/ui/text.h"
 #include "game/combat/updaters/stacked_units.h"
 #include "game/core/flow/unit_placement.h"
 #include "game/core/models/runtime_level_data_model.h"
@@ -144,7 +145,7 @@ TEST_F(Battle, TheOutlineWrapsTheLivingClustersAndGoesWithTheLast) {
     const Squad left = Deploy(Solider_Rifle_E, 3, {-12, 0, 80});
     const Squad right = Deploy(Solider_Rifle_E, 3, {8, 0, 80});
     Recruit(Solider_Rifle_F, 2);
-    const auto* marks = game->Level()->GetContextView()->GetInChildren<UnitCluster>();
+    auto* marks = game->Level()->GetContextView()->GetInChildren<UnitCluster>();
     const auto reach = [&] {
         return std::ranges::minmax(marks->lineRenderer->positions, {}, [](Vec3 p) { return p.x; });
     };
@@ -158,6 +159,15 @@ TEST_F(Battle, TheOutlineWrapsTheLivingClustersAndGoesWithTheLast) {
     EXPECT_NEAR(reach().min.x, 6, 0.01f);
     ASSERT_EQ(Clusters().size(), 1u);
     EXPECT_EQ(Clusters()[0].soliders.size(), 3u);
+
+    // Too few to count as a group: the outline goes with the group.
+    marks->minPointPerCluster = 4;
+    EXPECT_TRUE(Clusters().empty());
+    EXPECT_FALSE(marks->lineRenderer->IsActiveAndEnabled());
+    EXPECT_FALSE(marks->polygonShape->IsActiveAndEnabled());
+    marks->minPointPerCluster = 1;
+    ASSERT_EQ(Clusters().size(), 1u);
+    EXPECT_TRUE(marks->lineRenderer->IsActiveAndEnabled());
 
     Kill(right);
     game->RunFrame();
@@ -271,6 +281,7 @@ TEST_F(Medics, CarryTheMarkedWoundedToTheTentWhereARestartFindsThem) {
     game->Run(2);
     EXPECT_THAT(Patients(), testing::UnorderedElementsAre(army[0]->id, army[1]->id, army[2]->id));
     EXPECT_EQ(Tent().pendingCount, 0);
+    EXPECT_EQ(Tent().woundedSoldiersText->text, "3");
     const auto first = *std::ranges::find(army, Patients()[0], &UnitVo::id);
     EXPECT_LT(Distance(PositionOf(first), Tent().GetWoundedSoliderPosition(0)), 0.01f);
     EXPECT_FALSE(IsOnField(army[3]));
@@ -280,6 +291,7 @@ TEST_F(Medics, CarryTheMarkedWoundedToTheTentWhereARestartFindsThem) {
 
     QuitAndBoot();
     EXPECT_EQ(Patients().size(), 3u);
+    EXPECT_EQ(Tent().woundedSoldiersText->text, "3");
 }
 
 TEST_F(Medics, StopWorkWhenTheBattleIsWon) {
