@@ -35,16 +35,27 @@ void Bot::TakeTurn() {
         bool (Bot::*run)();
     };
     static constexpr Errand kErrands[] = {
-        {"fly", &Bot::FlyPlane},      {"heal", &Bot::Heal},
-        {"battle", &Bot::FollowArmy}, {"offers", &Bot::TapOffers},
-        {"magnet", &Bot::TakeMagnet}, {"dispenser", &Bot::EmptyDispenser},
-        {"tags", &Bot::PickUpTags},   {"die", &Bot::WalkIntoFire},
-        {"crate", &Bot::EmptyCrate},  {"rank", &Bot::RankUp},
-        {"build", &Bot::Build},       {"exchange", &Bot::ExchangeSpareYellow},
-        {"flag", &Bot::CaptureFlag},  {"wounded", &Bot::CollectWounded},
-        {"press", &Bot::FeedPress},   {"nuke", &Bot::FireNuke},
-        {"board", &Bot::BoardPlane},  {"pod", &Bot::OpenPod},
-        {"charge", &Bot::Charge},     {"alone", &Bot::FightAlone},
+        {"fly", &Bot::FlyPlane},
+        {"heal", &Bot::Heal},
+        {"battle", &Bot::FollowArmy},
+        {"offers", &Bot::TapOffers},
+        {"magnet", &Bot::TakeMagnet},
+        {"dispenser", &Bot::EmptyDispenser},
+        {"tags", &Bot::PickUpTags},
+        {"store", &Bot::StoreSpareGrey},
+        {"die", &Bot::WalkIntoFire},
+        {"crate", &Bot::EmptyCrate},
+        {"rank", &Bot::RankUp},
+        {"build", &Bot::Build},
+        {"exchange", &Bot::ExchangeSpareYellow},
+        {"flag", &Bot::CaptureFlag},
+        {"wounded", &Bot::CollectWounded},
+        {"press", &Bot::FeedPress},
+        {"nuke", &Bot::FireNuke},
+        {"board", &Bot::BoardPlane},
+        {"pod", &Bot::OpenPod},
+        {"charge", &Bot::Charge},
+        {"alone", &Bot::FightAlone},
     };
 
     RunFrame();

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/physics/collider.h"
+#include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/records/runtime_level_data_vo.h"
@@ -54,6 +55,21 @@ bool Bot::PickUpTags() {
         return true;
     }
     return false;
+}
+
+bool Bot::StoreSpareGrey() {
+    // With the enemy gone, a pile full of grey keeps him from the yellow tags that his rank still needs.
+    const int wanted = _survey.Owed(*_game.Building(BuildingType::RANK_AREA), kYellow) - _game.Carried(kYellow);
+    if (!_survey.IsPurseFull() || wanted <= 0 || _survey.Rank() >= _survey.RequiredRank() ||
+        !_survey.Enemies().empty() || _survey.GroundTags().empty())
+        return false;
+    const auto pad = _survey.Area(BuildingType::STORAGE_BOX, InteractableType::STORAGE_AREA_DEPOSIT);
+    if (!pad || !MayTry("store", 30)) return false;
+    const int capacity = _game.Get<IPlayerModel>().PlayerCurrency()->totalCapacity;
+    StandOn(*pad, kLongestStay, [&] {
+        return _game.Carried(kGrey) == 0 || capacity - _game.Carried(kGrey) - _game.Carried(kYellow) >= wanted;
+    });
+    return true;
 }
 
 bool Bot::Pay(HqBuildingVo& building, CurrencyType type) {
