@@ -40,9 +40,7 @@ void LoadGameCommand::Execute() {
     _analyticsModel->Load();
 
     // A level cannot start without its player: a save that lacks him goes to the recovery.
-    UnitStatsVo& stats = *Required(_runtimeUnitModel->GetPlayer())->unitStatsVo;
-    stats.SetHealth(stats.maxHealth);
-    stats.isGod = false;  // He may have been saved under the parachute.
+    Required(_runtimeUnitModel->GetPlayer());
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
 }
 

@@ -45,6 +45,12 @@ void RuntimeUnitModel::Load() {
     _units = LoadRecords<UnitVo>(kKey);
     _cachedPlayer.reset();
     std::erase_if(_units, IsCorpse);
+    // He may have been saved dead, before his revive, or under the parachute. His object is made from this record as
+    // the units load, so he has to stand up here.
+    if (const auto player = GetPlayer()) {
+        player->unitStatsVo->SetHealth(player->unitStatsVo->maxHealth);
+        player->unitStatsVo->isGod = false;
+    }
     modelSignals->OnUnitsLoaded.Dispatch(_units);
 }
 

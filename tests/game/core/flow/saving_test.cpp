@@ -136,11 +136,24 @@ TEST_F(Saving, ARecoveredLevelKeepsItsStartingRankThroughACrash) {
 }
 
 TEST_F(Saving, APlayerWhoQuitsDeadComesBackOnHisFeet) {
+    const auto expectOnHisFeet = [this] {
+        game->Run(3);
+        EXPECT_FALSE(game->Player()->IsDead());
+        EXPECT_TRUE(game->WalkTo(game->PlayerPosition() - kForward * 2.f, 3));
+        EXPECT_NEAR(game->PlayerPosition().y, 0, 0.2f);
+    };
     game->Player()->TakeDamage(100'000);
     game->Run(0.5f);
     QuitAndBoot();
-    EXPECT_FALSE(game->Player()->IsDead());
-    EXPECT_TRUE(game->WalkTo(game->PlayerPosition() - kForward * 2.f, 3));
+    expectOnHisFeet();
+
+    // A save from the seconds between his death and his revive holds him dead.
+    EditSave([](Data& save) {
+        for (Data& unit : save["runtime_unit_model"].Items())
+            if (unit["unitStatsVo"]["isControlledByPlayer"].AsBool()) unit["unitStatsVo"]["_currentHealth"] = 0;
+    });
+    Boot();
+    expectOnHisFeet();
 }
 
 TEST_F(Saving, ARecoveryEndsTheUpdatersOfTheFailedStart) {
