@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/assets.h"
 #include "engine/core/event.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "tests/support/engine_test.h"
 
 namespace fb {
@@ -30,6 +33,19 @@ private:
     }
 };
 
+/// Something worn, found through its interface.
+class IWorn {
+public:
+    virtual ~IWorn() = default;
+};
+
+class Badge : public Component, public IWorn {
+public:
+    void ListFields(Fields& fields) override { fields("number", number); }
+
+    int number = 0;
+};
+
 class Lifecycle : public EngineTest {
 protected:
     static constexpr const char* kFamily = R"({"components": {"Diarist": {}}, "children": {
@@ -37,7 +53,7 @@ protected:
         "Asleep": {"active": false, "components": {"Diarist": {}}}}})";
 
     Lifecycle() {
-        Register<Diarist>();
+        Register<Diarist, Badge>();
         Diary();
     }
 
@@ -56,6 +72,61 @@ TEST_F(Lifecycle, HooksRunInOrderAndWaitForTheFirstActivation) {
     EXPECT_THAT(Diary(), ElementsAre("Test disable", "Awake disable"));
     root->SetActive(true);
     EXPECT_THAT(Diary(), ElementsAre("Asleep create", "Test enable", "Awake enable", "Asleep enable"));
+}
+
+TEST_F(Lifecycle, OffThenOnRunsBothHooksAtOnceAndOwnActivityOutlivesTheParents) {
+    SceneObject* root = Spawn(kFamily);
+    SceneObject* asleep = root->Find("Asleep");
+    Diary();
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_THAT(Diary(), ElementsAre("Test disable", "Awake disable", "Test enable", "Awake enable"));
+
+    root->SetActive(false);
+    EXPECT_TRUE(root->Find("Awake")->IsActive());
+    EXPECT_FALSE(root->Find("Awake")->IsActiveInHierarchy());
+    asleep->SetActive(true);
+    EXPECT_TRUE(asleep->IsActive());
+    EXPECT_FALSE(asleep->IsActiveInHierarchy());
+    EXPECT_THAT(Diary(), ElementsAre("Test disable", "Awake disable")) << "no hook below an inactive parent";
+}
+
+TEST_F(Lifecycle, SearchesGoInHierarchyOrderAndSkipInactiveObjectsUnlessAsked) {
+    constexpr const char* kKit = R"({"components": {"Badge": {"number": 1}}, "children": {
+        "A": {"children": {"A1": {"components": {"Badge": {"number": 2}}}}},
+        "B": {"active": false, "components": {"Badge": {"number": 3}}},
+        "C": {"components": {"Badge": {"number": 4}, "Badge#second": {"number": 5}}}}})";
+    const auto numbers = [](const std::vector<IWorn*>& found) {
+        std::vector<int> numbers;
+        for (IWorn* worn : found) numbers.push_back(dynamic_cast<Badge*>(worn)->number);
+        return numbers;
+    };
+    Assets::Provide("Kit", kKit);
+    const SceneObject* kit = Templates::Load("Kit");
+    EXPECT_THAT(numbers(kit->GetAllInChildren<IWorn>(Inactive::Include)), ElementsAre(1, 2, 3, 4, 5));
+
+    SceneObject* root = kit->Instantiate();
+    EXPECT_THAT(numbers(root->GetAllInChildren<IWorn>()), ElementsAre(1, 2, 4, 5));
+    EXPECT_THAT(numbers(root->GetAllInChildren<IWorn>(Inactive::Include)), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(numbers(root->Find("C")->GetAll<IWorn>()), ElementsAre(4, 5));
+    EXPECT_EQ(root->Find("A")->GetInChildren<Badge>()->number, 2);
+    EXPECT_EQ(root->Find("A/A1")->GetInParent<Badge>()->number, 2);
+    EXPECT_EQ(root->Find("A")->GetInParent<Badge>()->number, 1);
+    EXPECT_EQ(root->Find("B")->GetInChildren<Badge>()->number, 3) << "the object searched from always counts";
+
+    root->Find("A")->SetActive(false);
+    EXPECT_EQ(root->GetAllInChildren<Badge>().size(), 3u);
+    Diarist* late = root->Find("C")->Add<Diarist>();
+    EXPECT_THAT(Diary(), ElementsAre("C create", "C enable"));
+    EXPECT_EQ(root->GetInChildren<Diarist>(), late);
+
+    std::set<uint32_t> ids;
+    for (const SceneObject* object : std::initializer_list<const SceneObject*>{
+             root, root->Find("A"), root->Find("A/A1"), root->Find("B"), root->Find("C"), kit})
+        ids.insert(object->Id());
+    EXPECT_EQ(ids.size(), 6u);
+    EXPECT_EQ(root->Child(0)->Name(), "A");
+    EXPECT_EQ(root->Child(2)->Name(), "C");
 }
 
 TEST_F(Lifecycle, DestroyingWaitsForTheEndOfTheFrameAndMayBeRepeatedOrDelayed) {

@@ -75,6 +75,18 @@ TEST_F(TemplateData, BadDataGivesOneLineThatNamesTheFileAndTheField) {
     }
 }
 
+TEST_F(TemplateData, AnAsynchronousLoadFinishesOnALaterFrameAlsoWhenTheTemplateIsBuilt) {
+    const SceneObject* turret = Templates::Load("Turret");
+    const TemplateLoad load = Templates::LoadAsync("Turret");
+    const TemplateLoad missing = Templates::LoadAsync("Nothing");
+    EXPECT_FALSE(load.IsDone());
+    RunFrames();
+    ASSERT_TRUE(load.IsDone());
+    EXPECT_EQ(load.Result(), turret);
+    ASSERT_TRUE(missing.IsDone());
+    EXPECT_EQ(missing.Result(), nullptr);
+}
+
 TEST(Rotations, EulerAnglesApplyZThenXThenYInALeftHandedSpace) {
     EXPECT_LT(Distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
     EXPECT_LT(Distance(Euler(90, 90, 90) * kRight, kRight), 1e-5f);
@@ -83,6 +95,18 @@ TEST(Rotations, EulerAnglesApplyZThenXThenYInALeftHandedSpace) {
     for (const Vec3 direction : {kUp, -kForward, Normalized(Vec3{1, 2, 3})})
         EXPECT_LT(Distance(LookRotation(direction) * kForward, direction), 1e-5f);
     EXPECT_EQ(LookRotation(kZero), kNoRotation);
+}
+
+TEST(Maths, ZeroAndOutOfRangeInputsGiveFiniteClampedAnswers) {
+    EXPECT_EQ(Normalized(kZero), kZero);
+    EXPECT_EQ(Normalized(Vec2(0)), Vec2(0));
+    EXPECT_EQ(Normalized(Quat{0, 0, 0, 0}), kNoRotation);
+    EXPECT_EQ(Lerp(2.f, 4.f, 1.5f), 4);
+    EXPECT_EQ(Lerp(kZero, kOne, -1), kZero);
+    EXPECT_LT(Distance(Slerp(kNoRotation, Euler(0, 90, 0), 2) * kForward, kRight), 1e-5f);
+    const Quat fromNothing = Lerp(Quat{0, 0, 0, 0}, kNoRotation, 0.5f);
+    EXPECT_TRUE(std::isfinite(fromNothing.w) && std::isfinite(fromNothing.x));
+    EXPECT_TRUE(std::isfinite(Length(Vec3(Compose(kZero, Quat{0, 0, 0, 0}, kZero)[0]))));
 }
 
 }  // namespace
