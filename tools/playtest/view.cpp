@@ -120,7 +120,7 @@ public:
             {"NAME", &_names, "Models, templates, screens or scenes; a folder gives contact sheets (default: all)"},
             {"--out", &_outFolder, "The folder for the pictures", true},
             {"--time", &_seconds, "How long clips and effects have run, in seconds"},
-            {"--clip", &_staging.clip, "A clip to play, such as Soldier/Walk"},
+            {"--clip", &_staging.clip, "A clip to play, such as Soldier/Move"},
             {"--at", &_focus, "X,Z: shows this place on the ground as the play camera would"},
             {"--zoom", &_zoom, "With --at: half the height of the view"},
         };
