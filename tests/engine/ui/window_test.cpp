@@ -69,6 +69,8 @@ TEST_F(RealWindow, OpensInPortraitAndTakesADragAClickAndKeysAcrossAResize) {
 
     Do("windowfocus %1 keydown --window 0 a");
     EXPECT_TRUE(RunUntil([&] { return stick.Direction() == Vec2(-1, 0); }));
+    Do("keyup --window 0 a keydown --window 0 Escape");
+    EXPECT_TRUE(RunUntil([] { return Input::IsHeld(Key::Back); })) << "Escape is the back key";
 }
 
 }  // namespace
