@@ -33,6 +33,17 @@ private:
     }
 };
 
+/// Notes each of its hooks in a frame with the delta time that it sees there.
+class Ticker : public Component {
+public:
+    static inline std::vector<std::string> ticks;
+    static void Note(std::string_view hook) { ticks.push_back(fmt::format("{} {:.3f}", hook, Time::Delta())); }
+
+    void OnPhysicsStep() override { Note("step"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+};
+
 /// Something worn, found through its interface.
 class IWorn {
 public:
@@ -53,7 +64,7 @@ protected:
         "Asleep": {"active": false, "components": {"Diarist": {}}}}})";
 
     Lifecycle() {
-        Register<Diarist, Badge>();
+        Register<Diarist, Badge, Ticker>();
         Diary();
     }
 
@@ -175,6 +186,28 @@ TEST_F(Lifecycle, AnExceptionInOneHookIsLoggedAndTheFrameGoesOn) {
     RunFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre("jammed"));
     EXPECT_EQ(Diary().back(), "Awake update");
+}
+
+Routine NoteTheNextFrame() {
+    co_await NextFrame{};
+    Ticker::Note("routine");
+    co_await EndOfFrame{};
+    Ticker::Note("end of frame");
+}
+
+TEST_F(Lifecycle, AFrameRunsItsStepsThenUpdatesRoutinesLateUpdatesAndEndOfFrameRoutines) {
+    Ticker* ticker = Spawn(R"({"components": {"Ticker": {}}})")->Get<Ticker>();
+    RunFrames();
+    ticker->StartRoutine(NoteTheNextFrame());
+    Ticker::ticks.clear();
+    engine->RunFrame(0.045f);
+    EXPECT_THAT(Ticker::ticks, ElementsAre("step 0.017", "step 0.017", "update 0.045", "routine 0.045", "late 0.045",
+                                           "end of frame 0.045"));
+
+    Time::SetScale(0);
+    Ticker::ticks.clear();
+    engine->RunFrame(0.045f);
+    EXPECT_THAT(Ticker::ticks, ElementsAre("update 0.000", "late 0.000")) << "no physics step while time stands";
 }
 
 Routine UnloadOwnScene(Handle<Diarist> host, int* steps) {
