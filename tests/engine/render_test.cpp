@@ -88,6 +88,29 @@ TEST_F(Drawing, ARectanglesFillHasAHardEdge) {
     EXPECT_TRUE(Shows({2.85f, 0, 3.85f}, kGround));
 }
 
+TEST_F(Drawing, DashedRingsPolygonsAndLinesLieWhereTheyAreSaidTo) {
+    Spawn(R"({"position": [-4, 0.05, 2], "components": {"Disc": {"radius": 2, "thickness": 0.5, "dashes": 4,
+        "dashShare": 0.5, "color": "#0000ff"}}})");
+    Spawn(R"({"position": [4, 0.05, 2], "components": {"Polygon": {"points": [[-1, -1], [1, -1], [0, 2]],
+        "color": "#ff0000"}}})");
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[-6, 0.05, -4], [0, 0.05, -4], [0, 0.05, -8]],
+        "width": 0.6, "color": "#0000ff"}}})");
+    const auto onRing = [](float degrees) {
+        return Vec3(-4, 0, 2) +
+               2.f * Vec3(std::sin(degrees * kRadiansPerDegree), 0, std::cos(degrees * kRadiansPerDegree));
+    };
+    EXPECT_TRUE(Shows(onRing(22.5f), kBlue));
+    EXPECT_TRUE(Shows(onRing(67.5f), kGround));
+    EXPECT_TRUE(Shows(onRing(202.5f), kBlue));
+    EXPECT_TRUE(Shows({-4, 0, 2}, kGround)) << "a ring is hollow";
+
+    EXPECT_TRUE(Shows({4, 0, 2.5f}, kRed));
+    EXPECT_TRUE(Shows({5, 0, 3.5f}, kGround)) << "beside the slope of the triangle";
+    EXPECT_TRUE(Shows({-3, 0, -4}, kBlue));
+    EXPECT_TRUE(Shows({0, 0, -6}, kBlue)) << "the line turns";
+    EXPECT_TRUE(Shows({-3, 0, -5}, kGround));
+}
+
 TEST_F(Drawing, ACrowdSharesItsDrawCallsAndWhatIsOutOfViewCostsNothing) {
     SceneObject* army = SceneObject::Create("Army");
     for (int i = 0; i < 200; ++i) {
