@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/world_graphics.h"
 #include "tests/support/engine_test.h"
 
 namespace fb {
@@ -109,6 +110,27 @@ TEST_F(Drawing, DashedRingsPolygonsAndLinesLieWhereTheyAreSaidTo) {
     EXPECT_TRUE(Shows({-3, 0, -4}, kBlue));
     EXPECT_TRUE(Shows({0, 0, -6}, kBlue)) << "the line turns";
     EXPECT_TRUE(Shows({-3, 0, -5}, kGround));
+}
+
+TEST_F(Drawing, TextInTheWorldIsHiddenByWhatStandsOnItUnlessItIsAlwaysOnTop) {
+    const auto bluePixels = [] {
+        const Screenshot shot = RenderSystem::Capture();
+        int count = 0;
+        for (size_t at = 0; at < shot.pixels.size(); at += Screenshot::kChannels)
+            count += shot.pixels[at] < 80 && shot.pixels[at + 1] < 80 && shot.pixels[at + 2] > 200;
+        return count;
+    };
+    auto* text = Spawn(R"({"position": [0, 0.05, 0], "components": {"WorldText": {"text": "收集铭牌", "size": 1.5,
+        "facing": "GROUND", "color": "#0000ff"}}})")
+                     ->Require<WorldText>();
+    const int alone = bluePixels();
+    EXPECT_GT(alone, 300);
+
+    Assets::Provide("Models/Slab", R"({"shapes": [{"box": [10, 1, 4], "on": [0, 0, 0], "color": "#ff0000"}]})");
+    Spawn(R"({"model": "Slab"})");
+    EXPECT_EQ(bluePixels(), 0);
+    text->alwaysOnTop = true;
+    EXPECT_NEAR(bluePixels(), alone, alone / 10);
 }
 
 TEST_F(Drawing, ACrowdSharesItsDrawCallsAndWhatIsOutOfViewCostsNothing) {
