@@ -1,7 +1,39 @@
 #include "engine/time/tween.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/core/enum_names.h"
 #include "tests/support/engine_test.h"
+
+namespace {
+
+/// Every allocation of this test program through `new`, counted so that a test can see where none may happen. The
+/// address sanitizer keeps its own books on `new`, and the count is left to the optimised build.
+std::atomic<int64_t> allocations = 0;
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#endif
+
+}  // namespace
+
+#ifndef __SANITIZE_ADDRESS__
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+// The compiler takes a replacement's own call of free for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept { std::free(memory); }
+#pragma GCC diagnostic pop
+void operator delete(void* memory, std::size_t) noexcept { ::operator delete(memory); }
+#endif
 
 namespace fb {
 namespace {
@@ -28,6 +60,30 @@ TEST(Eases, AreContinuousAndHitKnownValues) {
     EXPECT_NEAR(Evaluate(Ease::OutBack, 0.58f), 1.1f, 1e-3f);
     EXPECT_NEAR(Evaluate(Ease::OutBounce, 0.5f), 0.7656f, 1e-3f);
     EXPECT_NEAR(Evaluate(Ease::OutElastic, 0.15f), 1.3536f, 1e-3f);
+}
+
+TEST_F(Tweens, RestartingAFullPileEveryFrameAllocatesNothing) {
+    if (!kCountsAllocations) GTEST_SKIP() << "the sanitizer counts allocations its own way";
+    constexpr int kPile = 600;
+    notes.reserve(8 * kPile);
+    const int64_t atStart = allocations;
+    std::vector<SceneObject*> tags;
+    for (int i = 0; i < kPile; ++i) tags.push_back(SceneObject::Create("Tag", object));
+    ASSERT_GT(allocations, atStart + kPile) << "allocations are counted";
+    const auto restart = [&] {
+        for (SceneObject* tag : tags) {
+            tween::Kill(tag);
+            tween::LocalMoveY(&owner, tag, 2, 0.3f).After(0.05f).OnEnd(Note('e'));
+            tween::Scale(&owner, tag, 1.2f, 0.3f).Loops(2, Loop::Yoyo);
+        }
+        RunFrames();
+    };
+    restart();
+    restart();
+    const int64_t before = allocations;
+    for (int frame = 0; frame < 3; ++frame) restart();
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(std::ranges::count(notes, 'e'), 4 * kPile) << "each kill still ends the tween";
 }
 
 TEST_F(Tweens, AxesCombineOnAnInactiveObjectAndADelayedOneReadsItsStartLate) {
