@@ -75,13 +75,22 @@ TEST_F(TemplateData, BadDataGivesOneLineThatNamesTheFileAndTheField) {
     }
 }
 
+Routine AwaitLoad(TemplateLoad load, int64_t* doneInFrame) {
+    co_await load;
+    *doneInFrame = Time::Frame();
+}
+
 TEST_F(TemplateData, AnAsynchronousLoadFinishesOnALaterFrameAlsoWhenTheTemplateIsBuilt) {
     const SceneObject* turret = Templates::Load("Turret");
     const TemplateLoad load = Templates::LoadAsync("Turret");
     const TemplateLoad missing = Templates::LoadAsync("Nothing");
+    int64_t doneInFrame = -1;
+    SceneObject::Create("Host")->Add<Component>()->StartRoutine(AwaitLoad(load, &doneInFrame));
     EXPECT_FALSE(load.IsDone());
+    EXPECT_EQ(doneInFrame, -1);
     RunFrames();
     ASSERT_TRUE(load.IsDone());
+    EXPECT_EQ(doneInFrame, Time::Frame());
     EXPECT_EQ(load.Result(), turret);
     ASSERT_TRUE(missing.IsDone());
     EXPECT_EQ(missing.Result(), nullptr);
