@@ -25,6 +25,10 @@ public:
     void OnUpdate() override { Note("update"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationPause(bool isPaused) override { Note(isPaused ? "pause" : "resume"); }
+    void OnApplicationQuit() override {
+        Note(fmt::format("quit under {}", Object()->Parent() ? Object()->Parent()->Name() : "nothing"));
+    }
 
 private:
     void Note(std::string_view hook) {
@@ -234,6 +238,48 @@ TEST_F(Lifecycle, ARoutineMayUnloadItsOwnScene) {
     EXPECT_EQ(steps, 1) << "it runs on to its next wait, with its host already gone, and no further";
     EXPECT_FALSE(Scenes::IsLoaded("Arena"));
     EXPECT_TRUE(kept);
+}
+
+TEST_F(Lifecycle, ScenesStayInLoadOrderAndASingleLoadReplacesAllButWhatIsKept) {
+    Assets::Provide("Scenes/Camp", R"({"children": {"Tent": {}}})");
+    Assets::Provide("Scenes/Field", R"({"children": {"Flag": {}, "Crate": {}}})");
+    Scenes::LoadSingle("Camp");
+    const SceneOperation load = Scenes::LoadAdditiveAsync("Field");
+    EXPECT_EQ(load.Progress(), 0);
+    EXPECT_FALSE(World::FindObject("Flag"));
+    RunFrames();
+    EXPECT_EQ(load.Progress(), 1);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Camp", "Field"));
+
+    const Handle<SceneObject> tent = World::FindObject("Tent");
+    const Handle<SceneObject> crate = World::FindObject("Crate");
+    const Handle<SceneObject> flag = World::FindObject("Flag");
+    flag->KeepAcrossScenes();
+    const SceneOperation unload = Scenes::UnloadAsync("Camp");
+    EXPECT_TRUE(Scenes::IsLoaded("Camp"));
+    RunFrames();
+    ASSERT_TRUE(unload.IsDone());
+    EXPECT_FALSE(tent);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Field"));
+
+    Scenes::LoadSingle("Camp");
+    RunFrames();
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("Camp"));
+    EXPECT_FALSE(crate);
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(World::FindObject("Tent"));
+}
+
+TEST_F(Lifecycle, PauseAndQuitAreAnnouncedOnceToTheActiveWhileAllStillStands) {
+    SceneObject* root = SceneObject::Create("Camp");
+    Spawn(kFamily, root);
+    Diary();
+    engine->SetPaused(true);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    engine->Quit();
+    EXPECT_THAT(Diary(), ElementsAre("Test pause", "Awake pause", "Test resume", "Awake resume", "Test quit under Camp",
+                                     "Awake quit under Test"));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsTheAskedPoseAndSurvivesAScaleOfZero) {
