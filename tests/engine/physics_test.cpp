@@ -205,6 +205,25 @@ TEST_F(Physics, TriggersFollowAWalkerAStanderATeleportAndASwitch) {
     EXPECT_EQ(heard(), "-A");
 }
 
+TEST_F(Physics, ARiderCarriedThroughATriggerEntersAndLeavesIt) {
+    Pad("A", {5, 0, 0});
+    SceneObject* mount = Make("Mount", kZero, "");
+    SceneObject* rider = Soldier(kZero, "Player");
+    rider->SetParent(mount);
+    Witness* witness = rider->Add<Witness>();
+    std::string heard;
+    for (int frame = 0; frame < 100; ++frame) {
+        mount->SetPosition({frame * 0.1f, 0, 0});
+        RunFrames();
+        heard += witness->Take();
+        if (frame == 50) {
+            EXPECT_EQ(heard, "+A");
+        }
+    }
+    EXPECT_EQ(heard, "+A-A");
+    EXPECT_AT(rider, 9.9f, 0, 0);
+}
+
 TEST_F(Physics, AListenerMaySwitchOffWhatIsStillToBeReported) {
     Pad("A", kZero);
     SceneObject* second = Pad("B", kZero);
