@@ -72,6 +72,24 @@ TEST_F(CanvasTest, AnchorsHoldAtCreationThroughTweensCopiesAndResizing) {
     EXPECT_EQ(ScreenRectOf(*screen->Find("Strip")), (Rect{{40, 10}, {1880, 110}}));
 }
 
+TEST_F(CanvasTest, FadesFillsAndTintsReachTheirValuesAndAreKilledWithTheirComponentAlone) {
+    Show(R"("Bar": {"rect": [0, 0, 100, 20], "components": {"Image": {"color": "#ffffff"}}})");
+    auto* bar = screen->Find("Bar")->Require<Image>();
+    tween::Fade(&owner, bar, 0.2f, 0.5f);
+    tween::Fill(&owner, bar, 0.25f, 0.5f);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(bar->color.a, 0.2f, 1e-4f);
+    EXPECT_NEAR(bar->fillAmount, 0.25f, 1e-4f);
+
+    tween::Tint(&owner, bar, {1, 0, 0, 1}, 1).Eased(Ease::Linear);
+    tween::Scale(&owner, bar->Object(), 2, 1);
+    RunSeconds(0.5f);
+    tween::Kill(bar);
+    RunSeconds(1);
+    EXPECT_NEAR(bar->color.g, 0.5f, 0.05f) << "the tint stopped halfway";
+    EXPECT_EQ(bar->Object()->LocalScale(), Vec3(2)) << "the object's own tween ran on";
+}
+
 TEST_F(CanvasTest, AColumnClosesUpOverHiddenItems) {
     Show(R"("List": {"rect": [0, 0, 100, 400], "components": {"LinearLayout": {"spacing": 10}}, "children": {
         "A": {"rect": [0, 0, 100, 100]}, "B": {"rect": [0, 0, 100, 50]}, "C": {"rect": [0, 0, 100, 20]}}})");
