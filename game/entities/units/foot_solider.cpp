@@ -153,7 +153,8 @@ void FootSolider::MovementLoop() {
 }
 
 void FootSolider::Move(Vec3 direction) {
-    if (!unitController->IsEnabled() || !aiFeatures.canMove()) return;
+    // Only the ground holds a body up against the step down, and a body that collides with nothing would go through.
+    if (!unitController->IsEnabled() || !unitController->DetectCollisions() || !aiFeatures.canMove()) return;
     unitController->Move((direction * Speed() - kUp) * Time::Delta());
     _hasGivenMoveOrder = true;
 }

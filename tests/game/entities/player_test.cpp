@@ -151,6 +151,14 @@ TEST_F(ThePlayer, FallsWithoutSinkingAndRevivesWithAFullBar) {
     EXPECT_GT(head->Position().y, 1.2f);
 }
 
+TEST_F(ThePlayer, IsNeverWalkedThroughTheGround) {
+    // A body made from a dead man's record collides with nothing, also once the record is refilled.
+    Recycle(player, kRight, [](UnitVo& record) { record.unitStatsVo->SetHealth(0); });
+    player->Stats().SetHealth(player->Stats().maxHealth);
+    Walk(kForward, 2);
+    EXPECT_EQ(player->Object()->Position().y, 0);
+}
+
 TEST_F(ThePlayer, InspiresTheFriendsInsideHisAura) {
     auto* near = Place<FootSolider>(PoolKey::Solider_Rifle_F, {3, 0, 0});
     auto* far = Place<FootSolider>(PoolKey::Solider_Rifle_F, {-9, 0, 0});
