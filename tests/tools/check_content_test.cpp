@@ -18,11 +18,14 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+constexpr const char* kRemoved = nullptr;
+
 /// One wrong value in one asset, and words that the complaint about it has.
 struct Damage {
     const char* asset;
     /// Keys joined by ".". In a list, a step is an index, or a text that one of the items has as a value.
     const char* field;
+    /// `kRemoved` takes the field out.
     const char* json;
     const char* says;
     /// The asset that the complaint names, when that is another.
@@ -42,10 +45,16 @@ std::string DamagedText(const Damage& damage) {
     text << std::ifstream(TestAssetsFolder() / fmt::format("{}.json", damage.asset)).rdbuf();
     Data data = Data::Parse(text.str(), damage.asset);
 
+    std::vector<std::string> steps;
+    std::istringstream fields(damage.field);
+    for (std::string step; std::getline(fields, step, '.');) steps.push_back(step);
     Data* value = &data;
-    std::istringstream steps(damage.field);
-    for (std::string step; std::getline(steps, step, '.');) value = &StepInto(*value, step);
-    *value = Data::Parse(damage.json, "");
+    for (const std::string& step : std::span(steps).first(steps.size() - 1)) value = &StepInto(*value, step);
+    if (damage.json == kRemoved) {
+        if (!value->Erase(steps.back())) throw std::invalid_argument("No field " + steps.back());
+    } else {
+        StepInto(*value, steps.back()) = Data::Parse(damage.json, "");
+    }
     return data.ToJson();
 }
 
@@ -68,7 +77,9 @@ const Damage kBrokenRules[] = {
     {kMain, "children.GameRoot", "{}", "each of the edition's services"},
     {kMain, "children.Panels.active", "false", "start panel is active"},
     {kContext, "children.LevelRoot.children.Managers/Units.position", "[0, 1, 0]", "identity pose"},
+    {kContext, "children.LevelRoot.children.Managers/Sound", "null", "nine \"Managers\""},
     {kContext, "children.UIRoot.children.Screens.children.Layer13", "null", "14 empty layers"},
+    {kContext, "children.UIRoot.children.Screens.components.ScreenManager.SyncLoad", "true", "does not load at once"},
     {kContext, "children.PowerUps", "null", "made anew for each level"},
     {"Screens/SpecialItemProgress", "children.Variant2.rect", R"(["LEFT", 390, 0])", "within 400"},
     {"Screens/Fade", "children.Curtain.components.Image.blocksPointer", "true", "fade blocks no input"},
@@ -82,12 +93,16 @@ const Damage kBrokenRules[] = {
     {kLevel, "sections.0.enemies.Flag_Enemy_1.columns", "2", "one flag"},
     {kRecords, "entityDataMap.Flag_Enemy_1.canBeTargeted", "true", "untargetable"},
     {kRecords, "entityDataMap.Static_Barrier.unitStatsVo.healthLevels", "[50]", "no health levels"},
+    {kRecords, "entityDataMap.Unit_Static_Mine.isCombatUnit", "true", "no combat units"},
     {kLevel, "sections.0.enemies.Solider_Rifle_E.at", "[0, 4, 50]", "tower soldiers"},
     {kRecords, "entityDataMap.Tank_1_E.shouldBeConsideredInCluster", "false", "team 1 and clustered"},
+    {kRecords, "entityDataMap.Tank_1_E.team", "0", "team 1 and clustered"},
     {"Managers/EnemyClusters", "components.UnitCluster.minPointPerCluster", "2", "last survivor", kContext},
+    {"Managers/EnemyClusters", "components.UnitCluster.epsilon", "12", "last survivor", kContext},
     {kLevel, "sections.0.enemies.Solider_Rifle_E.columns", "30", "within detectRange"},
     {kLevel, "startingGreyTags", "1", "cover the first tent"},
     {kLevel, "startingGreyTags", "151", "cover the first tent"},
+    {kLevel, "startingGreyTags", kRemoved, "cover the first tent"},
     {kPrices, "hqBuildingPrices.RANK_AREA.yellow.2", "900", "cover its required rank", kLevel},
 
     {kCampaign, "levels", kOneLevel, "six or more levels"},
@@ -95,6 +110,11 @@ const Damage kBrokenRules[] = {
     {kUnlocks, "unlockConfig.Tent4.visibleAtPlayerRank", "99", "every building appears"},
     {kCampaign, "levels", kOneLevel, "every kind of enemy"},
     {kCampaign, "levels", kOneLevel, "four or more clusters"},
+    {kUnlocks, "unlockConfig.NukeSilo.visibleAtPlayerRank", "3", "silo shows by level 1"},
+    {kUnlocks, "unlockConfig.Airport.visibleAtPlayerRank", "5", "the airport and the statue by level 2"},
+    {kUnlocks, "unlockConfig.Statue.visibleAtPlayerRank", "5", "statue by level 2"},
+    {kUnlocks, "unlockConfig.Tent4.buildingLevelsEnabledLevel.2", "5", "top level on level 4"},
+    {kUnlocks, "unlockConfig.Tent4.buildingLevelsUnlockRank.2", "11", "top level on level 4"},
     {kCampaign, "levels", kOneLevel, "armies grow"},
 
     {kBase, "headquartersConfigVo.buildingPlacements.Tent2.localScale", "2", "scale 1"},
@@ -106,12 +126,15 @@ const Damage kBrokenRules[] = {
     {kUnlocks, "unlockConfig.RankArea.buildingLevelsEnabledLevel.2", "0", "caps the rank"},
     {kUnlocks, "unlockConfig.StorageBox.buildingLevelsEnabledLevel.0", "5", "first reaches its rank"},
     {kBase, "headquartersConfigVo.buildingPlacements.TankStack.resetValuesOnLevelSuccess", "false", "a won level resets"},
+    {kBase, "headquartersConfigVo.buildingPlacements.RankArea.resetValuesOnLevelSuccess", "true", "a won level resets"},
     {kUnlocks, "unlockConfig.NukeSilo.requiredBuildings", "[]", "require the first tent"},
     {kPrices, "hqBuildingPrices.MOUNT_BUILDING.grey", "[10]", "mount building stays hidden"},
     {kRecords, "entityDataMap.HQ_SoliderStack_1.maxUnitCountLevels", "[2]", "stretchers", "Pooled/HQ_MedicTent_1"},
     {kBase, "headquartersConfigVo.buildingPlacements.Tent1.localPosition", "[0, 0, 5]", "are clear"},
     {kBase, "headquartersConfigVo.buildingPlacements.Airport.localPosition", "[20, 0, 9]", "both mount lines"},
     {kRecords, "entityDataMap.HQ_Airport_1.planeRepairTime", "30", "100 s or more"},
+    {kRecords, "entityDataMap.HQ_NukeBuilding_1.fireTimersInSeconds", "[150, 60]", "100 s or more"},
+    {kRecords, "entityDataMap.HQ_Airport_1.bombSpawnTimePerItem", "0", "a bomb some time"},
     {"Templates/NukeBombExplosion", "components.NukeBombExplosion.duration", "2", "about 6.5 s"},
 
     {kPrices, "hqBuildingPrices.TENT.grey", "[1, 2, 3, 4, 5, 6]", "one root for each level", "Pooled/HQ_Tent_1"},
@@ -134,6 +157,7 @@ const Damage kBrokenRules[] = {
     {"Pooled/PlayerPrefab", "children.Weapons.children.Ak.components.MauserWeapon.weaponAimClipOverride", "null", "all four clip"},
     {"Templates/TagPile", "components.PlayerCurrencyAligner.currencyOrder", R"(["DOG_TAG_YELLOW"])", "grey tags below", "Pooled/PlayerPrefab"},
     {"Data/PoolHelper", "List.Solider_Rifle_E.Count", "3", "no pool has to grow"},
+    {"Data/PoolHelper", "List.PlayerPrefab.Count", "2", "no pool has to grow"},
 
     {"Data/Config/CD_SoundList", "sounds", "{}", "every sound"},
     {kLevel, "levelVisualName", R"("\ud83d\ude00")", "has a glyph"},
@@ -147,6 +171,9 @@ const Damage kUnreadable[] = {
     {"Scenes/Level4", "children.FarWall.components.Turnstile", "{}", "FarWall.Turnstile: unknown component"},
     {"Scenes/Level4", "children.FarWall.layer", R"("Walls")", "FarWall.layer: unknown physics layer"},
     {"Scenes/Level5", "children.Landscape.components.MeshRenderer.mesh", R"("Moon")", "mesh: there is no model"},
+    {kLevel, "sections.0.enemies.0.sectionIndex", "5", "sectionIndex: unknown field"},
+    {"Templates/Units/Obstacle", "components.DestructibleBuilding.phases", R"(["Whole"])", "a whole and a ruined phase"},
+    {"Pooled/Helicopter_1_F", "components.HelicopterUnit.rockets", R"(["Rocket1"])", "too few rockets for a volley"},
     {"Models/Landscapes/Snow", "shapes.0.colour", R"("red")", "colour: unknown"},
     {"Edition/Pages/Exit", "components.Text.size", R"("big")", "size: expected a number"},
     {"Pooled/Tank_1_F", "components.TankMechanism.turret", R"("Dome")", "turret: there is no"},

@@ -48,6 +48,42 @@ void OneSectionHasFourClusters(Findings& findings) {
     findings.Expect(most >= 4, kCampaignPath, "the most is {}", most);
 }
 
+// The first tent builds the silo from level 1 on and the airport from level 2 on, once they show. The statue is offered
+// from level 2 on.
+void BuildingsComeOnTheirLevels(Findings& findings) {
+    const std::vector<Level> levels = Levels();
+    for (const auto& [type, index] :
+         {std::pair(BuildingType::NUKE_BUILDING, 1), std::pair(BuildingType::AIRPORT_BUILDING, 2),
+          std::pair(BuildingType::STATUE_BUILDING, 2)}) {
+        if (index >= std::ssize(levels)) continue;
+        const Building building = BuildingOf(type);
+        const int rank = levels[index - 1].requiredRankToFinishLevel;
+        findings.Expect(building.unlock.visibleAtPlayerRank <= rank, kUnlocksPath,
+                        "{} shows at rank {}, and level {} starts at rank {}", building.name,
+                        building.unlock.visibleAtPlayerRank, index, rank);
+    }
+}
+
+// A level that is offered at all is offered by level 4, at a rank that level reaches. The rank goes on with the levels.
+void EverythingTopsOutByLevelFour(Findings& findings) {
+    constexpr int kTopLevel = 4;
+    const std::vector<Level> levels = Levels();
+    if (kTopLevel >= std::ssize(levels)) return;
+    const int rank = levels[kTopLevel].requiredRankToFinishLevel;
+    for (const Building& building : Buildings()) {
+        if (building.type == BuildingType::RANK_AREA) continue;
+        const auto& [ranks, offeredFrom] =
+            std::tie(building.unlock.buildingLevelsUnlockRank, building.unlock.buildingLevelsEnabledLevel);
+        const auto count = std::min<ptrdiff_t>({building.LevelCount() - 1, std::ssize(ranks), std::ssize(offeredFrom)});
+        for (int level = 0; level < count; ++level) {
+            if (offeredFrom[level] >= std::ssize(levels)) continue;
+            findings.Expect(offeredFrom[level] <= kTopLevel && ranks[level] <= rank, kUnlocksPath,
+                            "{} offers level {} on level {} at rank {}", building.name, level + 1, offeredFrom[level],
+                            ranks[level]);
+        }
+    }
+}
+
 void ArmiesGrowLarge(Findings& findings) {
     constexpr int kArmy = 40;
     int enemies = 0;
@@ -65,6 +101,8 @@ constexpr Rule kRules[] = {
     {"every building appears in the campaign", EveryBuildingAppears},
     {"every kind of enemy appears in the campaign", EveryEnemyAppears},
     {"one section has four or more clusters", OneSectionHasFourClusters},
+    {"the silo shows by level 1, and the airport and the statue by level 2", BuildingsComeOnTheirLevels},
+    {"every building can reach its top level on level 4", EverythingTopsOutByLevelFour},
     {"armies grow to 40 or more a side", ArmiesGrowLarge},
 };
 
