@@ -161,6 +161,7 @@ const Damage kBrokenRules[] = {
 
     {"Data/Config/CD_SoundList", "sounds", "{}", "every sound"},
     {kLevel, "levelVisualName", R"("\ud83d\ude00")", "has a glyph"},
+    {"Edition/Panels/Start", "children.CashOut.children.Icon", "null", "with a label has an icon"},
 };
 
 const Damage kUnreadable[] = {

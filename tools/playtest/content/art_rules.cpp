@@ -1,6 +1,9 @@
 #include "app/content_files.h"
 #include "engine/ui/art/font.h"
 #include "engine/ui/art/text_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tools/playtest/content/lookup.h"
 #include "tools/playtest/content/rules.h"
 
@@ -29,9 +32,33 @@ void EveryCharacterHasAGlyph(Findings& findings) {
     }
 }
 
+bool IsForDebugging(const SceneObject* object) {
+    return object && (object->Name() == "Debug" || IsForDebugging(object->Parent()));
+}
+
+// So that the game can be played without reading. A button that shows no text is a picture, or a backdrop.
+void LabelledButtonsHaveAnIcon(Findings& findings) {
+    for (const char* folder : {"Edition", "Screens", "Ui"}) {
+        for (const std::string& path : Assets::List(folder)) {
+            if (path.starts_with("Edition/Debug/")) continue;
+            const Template screen(path);
+            for (const Button* button : screen.All<Button>()) {
+                const SceneObject* object = button->Object();
+                if (IsForDebugging(object)) continue;
+                const auto images = object->GetAllInChildren<Image>(Inactive::Include);
+                const bool hasIcon =
+                    std::ranges::any_of(images, [](const Image* image) { return bool(image->sprite); });
+                findings.Expect(hasIcon || !object->GetInChildren<Text>(Inactive::Include), path, "{} has none",
+                                object->Path());
+            }
+        }
+    }
+}
+
 constexpr Rule kRules[] = {
     {"every sound has a clip", EverySoundHasAClip},
     {"every character of every text has a glyph", EveryCharacterHasAGlyph},
+    {"every button with a label has an icon", LabelledButtonsHaveAnIcon},
 };
 
 }  // namespace
