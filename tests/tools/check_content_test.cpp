@@ -119,6 +119,7 @@ const Damage kBrokenRules[] = {
 
     {kBase, "headquartersConfigVo.buildingPlacements.Tent2.localScale", "2", "scale 1"},
     {kBase, "headquartersConfigVo.buildingPlacements.Statue.buildingPoolKey", R"("HQ_Tent_2")", "one of each"},
+    {kUnlocks, "unlockConfig.Tent1.visibleAtPlayerRank", "1", "anchors the transfer", kBase},
     {kUnlocks, "unlockConfig.Tent2.requiredBuildings", R"(["Tent"])", "name buildings of the base"},
     {kUnlocks, "unlockConfig.Tent2.buildingLevelsUnlockRank", "[1]", "unlock arrays"},
     {kRecords, "entityDataMap.HQ_SoliderStack_1.maxUnitCountLevels", "[8, 48]", "per-level arrays"},

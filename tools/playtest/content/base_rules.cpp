@@ -34,6 +34,13 @@ void BaseIsComplete(Findings& findings) {
     }
 }
 
+// The transfer pans to it and lines the trucks up beside it, from the first section on.
+void TransferHasAnAnchor(Findings& findings) {
+    const Building anchor = Buildings().at(0);
+    findings.Expect(anchor.unlock.visibleAtPlayerRank == 0 && anchor.unlock.requiredBuildings.empty(), kBasePath,
+                    "{} waits for a rank or a building", anchor.name);
+}
+
 void UnlocksNameBuildings(Findings& findings) {
     const std::vector<Building> buildings = Buildings();
     for (const UnlockConfig& unlock : LoadConfig<CD_HqUnlockConfig>()->unlockConfig) {
@@ -209,6 +216,7 @@ void ExplosionFitsItsScene(Findings& findings) {
 constexpr Rule kRules[] = {
     {"the base's buildings have scale 1", BuildingsAreUnscaled},
     {"the base has one of each building that the game looks for", BaseIsComplete},
+    {"the first placement, which anchors the transfer, waits for nothing", TransferHasAnAnchor},
     {"unlock rules name buildings of the base", UnlocksNameBuildings},
     {"unlock arrays cover every level that has a price", UnlocksCoverEveryLevel},
     {"per-level arrays cover every reachable level", TablesCoverEveryLevel},
