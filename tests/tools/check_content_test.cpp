@@ -80,6 +80,7 @@ const Damage kBrokenRules[] = {
     {kContext, "children.LevelRoot.children.Managers/Sound", "null", "nine \"Managers\""},
     {kContext, "children.UIRoot.children.Screens.children.Layer13", "null", "14 empty layers"},
     {kContext, "children.UIRoot.children.Screens.components.ScreenManager.SyncLoad", "true", "does not load at once"},
+    {kContext, "children.UIRoot.components.ScreenManager", "{}", "lies below the UI's root"},
     {kContext, "children.PowerUps", "null", "made anew for each level"},
     {"Screens/SpecialItemProgress", "children.Variant2.rect", R"(["LEFT", 390, 0])", "within 400"},
     {"Screens/Fade", "children.Curtain.components.Image.blocksPointer", "true", "fade blocks no input"},
@@ -153,6 +154,7 @@ const Damage kBrokenRules[] = {
     {"Pooled/Building_DropBox_1", "children.Areas.children.Near.components.GenericSceneObjectInteractable.interactableType", R"("DISPENSER")", "a DROP_BOX area"},
     {"Pooled/Building_DropPod_1", "children.Interaction.children.Button", "null", "is wired"},
     {"Pooled/HQ_NukeBuilding_1", "children.Built.children.Area.scale", "0.5", "reaches beyond 6"},
+    {"Pooled/HQ_NukeBuilding_1", "children.Level1.children.Body.components.BoxCollider.size", "[4.2, 3, 12]", "get within 1"},
 
     {kRecords, "entityDataMap.Tank_1_E.unitStatsVo.healthLevels", "[100, 0]", "health above 0"},
     {"Pooled/Tank_1_E", "components.SphereCollider", "{}", "one collider"},
