@@ -62,6 +62,8 @@ private:
     bool Pay(HqBuildingVo& building, CurrencyType type);
     void StepOffPad(const HqBuildingVo& building);
     bool ExchangeSpareYellow();
+    /// What the ranks up to the level's required one still cost.
+    int YellowStillNeeded() const;
     bool FeedPress();
     bool CollectWounded();
 

@@ -98,6 +98,17 @@ void Bot::StepOffPad(const HqBuildingVo& building) {
     GoTo({pad.Center().x, 0, pad.min.z - kClearance}, kClearance / 2);
 }
 
+int Bot::YellowStillNeeded() const {
+    const HqBuildingVo& rankArea = *_game.Building(BuildingType::RANK_AREA);
+    const BuildingStatsVo& stats = *rankArea.buildingStatsVo;
+    int needed = _survey.Owed(rankArea, kYellow);
+    for (size_t level = stats.buildingLevel + 2; level <= static_cast<size_t>(_survey.RequiredRank()); ++level)
+        if (level < stats.levelPrices.size())
+            for (const CurrencyItemVo& line : stats.levelPrices[level])
+                if (line.currencyType == kYellow) needed += line.amount;
+    return _survey.Rank() < _survey.RequiredRank() ? needed : 0;
+}
+
 bool Bot::RankUp() {
     HqBuildingVo& rankArea = *_game.Building(BuildingType::RANK_AREA);
     const bool isNeededNow = _game.Progress().isThisLastSection() && _survey.Enemies().empty();
@@ -128,8 +139,10 @@ bool Bot::Build() {
 bool Bot::ExchangeSpareYellow() {
     constexpr int kWorthTheWalk = 10;
     const auto pad = _survey.Area(BuildingType::EXCHANGE_BUILDING, InteractableType::EXCHANGE_AREA);
-    if (!pad || _game.Carried(kYellow) < kWorthTheWalk || _survey.Enemies().empty()) return false;
-    StandOn(*pad, kLongestStay, [this] { return _game.Carried(kYellow) == 0; });
+    // The rank takes yellow alone, and only the enemy drops more of it.
+    const int kept = YellowStillNeeded();
+    if (!pad || _game.Carried(kYellow) - kept < kWorthTheWalk || _survey.Enemies().empty()) return false;
+    StandOn(*pad, kLongestStay, [&] { return _game.Carried(kYellow) <= kept; });
     return true;
 }
 
