@@ -1,6 +1,7 @@
 #include "game/core/records/hq_building_vos.h"
 #include "game/entities/buildings/nuke_hq_building_mono.h"
 #include "services/hooks/rewards.h"
+#include "services/shop/plane_upgrade_manager.h"
 #include "tools/playtest/bot/bot.h"
 
 // The bot's errands with the nuke, the plane and the rewards.
@@ -103,7 +104,10 @@ bool Bot::TapOffers() {
         {"/Buttons/Power", 120}, {"/Buttons/Shield", 120}, {"/Buttons/Horse", 240},
         {"/Buttons/Pod", 120},   {"/DropBox", 150},
     };
-    if (_habits.spendsCarelessly && GameSession::FindControl("/Buttons/Shop") && MayTry("shop", 45)) {
+    // Without ads only the enemy drops yellow, and the rank needs it: he spends on the plane what the rank can spare.
+    const int spare = _game.Carried(CurrencyType::DOG_TAG_YELLOW) - YellowStillNeeded();
+    const bool canSpend = _habits.takesRewards || spare >= PlaneUpgradeManager::GetCost();
+    if (_habits.spendsCarelessly && canSpend && GameSession::FindControl("/Buttons/Shop") && MayTry("shop", 45)) {
         _game.Tap("/Buttons/Shop");
         Wait(0.5f);
         Note("shop");
