@@ -42,6 +42,7 @@ private:
     float _playedSeconds = 0;
     AudioDevice::Voice _voice = AudioDevice::kNoVoice;
     VoiceMix _mix;
+    float _crowdGain = 1;
 };
 
 }  // namespace fb
