@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 
@@ -39,6 +41,8 @@ void AudioSource::StartVoice() {
     AudioDevice& device = *AudioSystem::Get()._device;
     device.Stop(_voice);
     _playingClip = clip;
+    // Copies of one clip that start together add up in step, to a wall of sound: each later one is softer.
+    _crowdGain = clip && !loop ? 1 / std::sqrt(static_cast<float>(AudioSystem::Get().CountStart(clip.get()))) : 1;
     _playedSeconds = 0;
     _mix = Mix();
     _voice = clip ? device.Start(clip, _mix) : AudioDevice::kNoVoice;
@@ -60,7 +64,8 @@ void AudioSource::Advance(float seconds) {
 }
 
 VoiceMix AudioSource::Mix() const {
-    VoiceMix mix{mute ? 0 : volume * AudioSystem::Get().GainOf(group), std::max(pitch, kLowestPitch), 0, loop};
+    VoiceMix mix{mute ? 0 : volume * _crowdGain * AudioSystem::Get().GainOf(group), std::max(pitch, kLowestPitch), 0,
+                 loop};
     if (spatialBlend > 0) {
         const Camera& camera = *Camera::Main();
         const Vec3 offset = Object()->Position() - camera.GroundFocus();

@@ -21,6 +21,7 @@ public:
     MixerGroup group = MixerGroup::MASTER;
 
     /// Starts from the beginning, cutting off what it was playing. Without a clip, or while inactive, it only stops.
+    /// The n-th play of one clip in a frame is heard at 1/√n of its volume, so that a volley does not add up to a wall.
     void Play();
     void Stop();
     /// Goes by the engine's clock, so it answers the same with and without a sound device.
@@ -42,6 +43,7 @@ private:
     float _playedSeconds = 0;
     AudioDevice::Voice _voice = AudioDevice::kNoVoice;
     VoiceMix _mix;
+    float _crowdGain = 1;
 };
 
 }  // namespace fb

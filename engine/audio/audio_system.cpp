@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/time/clock.h"
 
@@ -27,6 +29,17 @@ float AudioSystem::GainOf(MixerGroup group) const {
     if (group == MixerGroup::MASTER) return _masterVolume;
     const float decibels = group == MixerGroup::SOUND ? _soundDecibels : _musicDecibels;
     return decibels <= kSilentDecibels ? 0 : _masterVolume * std::pow(10.f, (decibels - kFullDecibels) / 20);
+}
+
+int AudioSystem::CountStart(const AudioClip* clip) {
+    if (_startsFrame != Time::Frame()) {
+        _startsFrame = Time::Frame();
+        _startsThisFrame.clear();
+    }
+    const auto found = std::ranges::find(_startsThisFrame, clip, &std::pair<const AudioClip*, int>::first);
+    if (found != _startsThisFrame.end()) return ++found->second;
+    _startsThisFrame.emplace_back(clip, 1);
+    return 1;
 }
 
 void AudioSystem::SetPaused(bool isPaused) {

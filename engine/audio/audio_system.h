@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -49,10 +50,14 @@ private:
 
     float& Parameter(std::string_view name);
     float GainOf(MixerGroup group) const;
+    /// Counts a start of this clip in the current frame and answers how many there have been.
+    int CountStart(const AudioClip* clip);
 
     std::unique_ptr<AudioDevice> _device = std::make_unique<AudioDevice>();
     std::map<std::string, AudioClipRef> _clips;
     std::vector<AudioSource*> _playing;
+    std::vector<std::pair<const AudioClip*, int>> _startsThisFrame;
+    int64_t _startsFrame = -1;
     float _masterVolume = 1;
     float _soundDecibels = kFullDecibels;
     float _musicDecibels = kFullDecibels;

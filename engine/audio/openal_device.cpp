@@ -35,6 +35,7 @@ public:
     OpenAlDevice(DevicePointer device, ALCcontext* context) : _device(std::move(device)), _context(context) {
         alcMakeContextCurrent(_context);
         alDistanceModel(AL_NONE);
+        alListenerf(AL_GAIN, kHeadroom);
         for (Channel& channel : _channels) {
             alGenSources(1, &channel.source);
             alSourcef(channel.source, AL_MAX_GAIN, kMaxGain);
@@ -88,6 +89,8 @@ public:
 
 private:
     static constexpr float kMaxGain = 4;
+    /// Leaves the limiter idle through a level's loudest moments, which it would otherwise flatten onto full scale.
+    static constexpr float kHeadroom = 0.7f;
     static constexpr float kSpeakerRadians = 0.52f;
     static constexpr std::size_t kChannels = 192;
 

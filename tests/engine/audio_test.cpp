@@ -60,6 +60,25 @@ TEST_F(Audio, AHundredAndFiftyLoudPlaysInOneFrameDoNotClip) {
     EXPECT_LE(peak, 1.001f);
 }
 
+TEST_F(Audio, CopiesOfAClipStartedInOneFrameAddUpAsACrowdAndLaterOnesAreWhole) {
+    const auto play = [](int copies) {
+        for (int i = 0; i < copies; ++i) {
+            AudioSource* source = Source("AK_FIRE");
+            source->volume = 0.01f;
+            source->Play();
+        }
+    };
+    play(1);
+    const float single = Listen(0.5f).x;
+    ASSERT_GT(single, 0.0005f);
+
+    // In step, sixteen copies at full volume would be sixteen times as loud; the crowd's 1, 1/√2, 1/√3 ... sum to six.
+    play(16);
+    EXPECT_THAT(Listen(0.5f).x / single, testing::AllOf(testing::Gt(4.f), testing::Lt(8.f)));
+    play(1);
+    EXPECT_NEAR(Listen(0.5f).x / single, 1, 0.02);
+}
+
 TEST_F(Audio, VolumesMultiplyAndTheGroupsAreSeparate) {
     AudioSource* source = Source("PLANE_IDLE", true);
     source->group = MixerGroup::MUSIC;

@@ -1,5 +1,6 @@
 #include "game/combat/mounts/riding.h"
 
+#include "engine/audio/audio_source.h"
 #include "game/entities/mounts/wheeled_mounts.h"
 #include "game/entities/props/drop_pod_building_mono.h"
 #include "services/hooks/debug_options.h"
@@ -143,6 +144,11 @@ TEST_F(Riding, EveryVehicleDrivesAndTheJeepRunsAnEnemyDownAtACost) {
         Film(EnumName(key), 0.7f, 1);
         EXPECT_GT(game->PlayerPosition().x, 1) << EnumName(key);
         EXPECT_LT(Angle(mount->Object()->Forward(), kRight), 5) << EnumName(key);
+        // Its engine is heard. A full stick is a speed of one, which still sounds idle: only a boost sounds driven.
+        const AudioSource& engine = *mount->audioSource;
+        EXPECT_TRUE(engine.IsPlaying() && engine.loop) << EnumName(key);
+        EXPECT_EQ(engine.clip, mount->idleClip) << EnumName(key);
+        EXPECT_TRUE(mount->idleClip && mount->movingClip && mount->movingClip != mount->idleClip) << EnumName(key);
     }
 
     auto& jeep = dynamic_cast<JeepMount&>(*Mount());

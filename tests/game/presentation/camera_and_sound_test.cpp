@@ -1,3 +1,7 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/time/clock.h"
@@ -71,6 +75,35 @@ TEST_F(Sounds, EachEventTakesTheNextSourceOfTheRing) {
     EXPECT_EQ(view->audioSources[0]->Object()->Position(), Vec3(1, 2, 3));
     EXPECT_EQ(view->audioSources[2]->spatialBlend, 0);
     EXPECT_EQ(view->GetNextAudioSource(), view->audioSources[4]);
+}
+
+TEST_F(Sounds, ShotsAndBlastsVaryInPitchSoThatAVolleyIsNotOneSound) {
+    auto* view = game->Level()->GetContextView()->GetInChildren<SoundManagerView>();
+    auto& shots = game->Get<ProjectileSignals>();
+    const struct {
+        WeaponType weapon;
+        bool isHit;
+        const char* sound;
+        float volume;
+    } kCases[] = {
+        {WeaponType::AK, false, "AK_FIRE", 0.25f},
+        {WeaponType::TANK_CANNON, false, "TANK_FIRE", 1.3f},
+        {WeaponType::MORTAR, true, "MORTAR_EXPLOSION", 1.2f},
+    };
+    for (const auto& [weapon, isHit, sound, volume] : kCases) {
+        std::set<float> pitches;
+        for (int i = 0; i < 20; ++i) {
+            // Looks at the source that the play will take: once round the ring brings it up again.
+            AudioSource* next = view->GetNextAudioSource();
+            for (size_t step = 1; step < view->audioSources.size(); ++step) view->GetNextAudioSource();
+            (isHit ? shots.OnProjectileHit : shots.OnProjectileSpawned).Dispatch(kZero, weapon);
+            EXPECT_EQ(next->clip->Name(), fmt::format("Sounds/{}.wav", sound));
+            EXPECT_EQ(next->volume, volume) << sound;
+            EXPECT_THAT(next->pitch, testing::AllOf(testing::Ge(0.7f), testing::Le(1.5f))) << sound;
+            pitches.insert(next->pitch);
+        }
+        EXPECT_GT(pitches.size(), 15u) << sound;
+    }
 }
 
 }  // namespace
