@@ -144,11 +144,12 @@ void MoverSolver::FindContacts(int index, Proxy& solid) {
         if (isMover) {
             if (other->footprint.top <= solid.footprint.bottom) continue;
             Wake(*other->body);
-            _crowdContacts.push_back({&solid, other, index, other->body->moverIndex});
+            _crowdContacts.push_back(
+                {&solid, other, index, other->body->moverIndex, solid.footprint, other->footprint});
         } else if (IsPartOf(*other, solid.body->object)) {
             continue;
         } else if (!IsFloor(*other, feet)) {
-            _wallContacts.push_back({&solid, other, index, -1});
+            _wallContacts.push_back({&solid, other, index, -1, solid.footprint, other->footprint});
         } else if (depth > 0) {
             _movers[index].rise = std::max(_movers[index].rise, std::min(0.f, other->footprint.top - feet));
         }
@@ -158,7 +159,7 @@ void MoverSolver::FindContacts(int index, Proxy& solid) {
 Separation MoverSolver::Measure(const Contact& contact) const {
     Vec2 offset = _movers[contact.ownMover].push;
     if (contact.otherMover >= 0) offset -= _movers[contact.otherMover].push;
-    return Separate(contact.own->footprint, offset, contact.other->footprint);
+    return Separate(contact.ownFootprint, offset, contact.otherFootprint);
 }
 
 /// False when nobody had to give way.

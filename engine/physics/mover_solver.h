@@ -4,6 +4,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/contacts.h"
+#include "engine/physics/footprint.h"
 
 namespace fb {
 
@@ -42,6 +43,10 @@ private:
         int ownMover;
         /// Negative for a wall.
         int otherMover;
+        /// Copies of the two footprints, which stand still while the contacts are relaxed, kept side by side with
+        /// the rest for the passes over them.
+        Footprint ownFootprint;
+        Footprint otherFootprint;
     };
 
     void Advance(Mover& mover);
