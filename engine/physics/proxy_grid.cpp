@@ -47,14 +47,19 @@ void ProxyGrid::Place(Proxy& proxy) {
     proxy.filedLayer = proxy.layer;
     const Entry entry{&proxy, 1u << proxy.layer};
     _sheets[std::countr_zero(proxy.filedKind)].layerBits |= entry.layerBit;
-    ForEachCellOf(proxy, [&](Cell& cell) { cell.push_back(entry); });
+    ForEachCellOf(proxy, [&](Cell& cell) {
+        cell.entries.push_back(entry);
+        cell.layerBits |= entry.layerBit;
+    });
 }
 
 void ProxyGrid::Remove(Proxy& proxy) {
     if (proxy.filedKind == 0) return;
     ForEachCellOf(proxy, [&](Cell& cell) {
-        *std::ranges::find(cell, &proxy, &Entry::proxy) = cell.back();
-        cell.pop_back();
+        *std::ranges::find(cell.entries, &proxy, &Entry::proxy) = cell.entries.back();
+        cell.entries.pop_back();
+        cell.layerBits = 0;
+        for (const Entry& entry : cell.entries) cell.layerBits |= entry.layerBit;
     });
     proxy.filedKind = 0;
 }
@@ -62,7 +67,8 @@ void ProxyGrid::Remove(Proxy& proxy) {
 void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std::vector<Proxy*>& found) const {
     found.clear();
     const auto search = [&](const Cell& cell) {
-        for (const Entry& entry : cell)
+        if (!(cell.layerBits & layers.bits)) return;
+        for (const Entry& entry : cell.entries)
             if ((entry.layerBit & layers.bits) && entry.proxy->bounds.Overlaps(bounds)) found.push_back(entry.proxy);
     };
 

@@ -26,7 +26,11 @@ private:
         Proxy* proxy;
         std::uint32_t layerBit;
     };
-    using Cell = std::vector<Entry>;
+    struct Cell {
+        std::vector<Entry> entries;
+        /// The layers of its entries, so that a search for others passes it by.
+        std::uint32_t layerBits = 0;
+    };
 
     /// All proxies of one kind.
     struct Sheet {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/random.h"
+#include "engine/physics/proxy_grid.h"
 #include "engine/physics/rigid_body.h"
 #include "tests/support/engine_test.h"
 
@@ -316,6 +317,42 @@ TEST_F(Physics, TheSameSeedGivesTheSameState) {
     const std::vector<Mat4> first = play(7);
     EXPECT_TRUE(first != play(8));
     EXPECT_TRUE(first == play(7));
+}
+
+// The grid passes by a cell that holds none of the layers sought, so what it knows of a cell's layers must follow every
+// filing, move and removal.
+TEST(ProxyGridTest, FindsByLayerAfterProxiesShareACellMoveAndLeave) {
+    std::array<Proxy, 3> proxies;
+    for (int i = 0; i < 3; ++i) {
+        proxies[i].id = i + 1;
+        proxies[i].role = Role::Mover;
+        proxies[i].layer = i == 2 ? 2 : 1;
+        proxies[i].bounds = Bounds::Around(Vec3(0.5f, 1, 0.5f), Vec3(0.4f));
+    }
+    ProxyGrid grid;
+    for (Proxy& proxy : proxies) grid.Place(proxy);
+    const Bounds here = Bounds::Around(Vec3(0.5f, 1, 0.5f), Vec3(1));
+    const Bounds there = Bounds::Around(Vec3(20.5f, 1, 0.5f), Vec3(1));
+    std::vector<Proxy*> found;
+    const auto find = [&](const Bounds& bounds, int layer) {
+        grid.Find(bounds, Proxy::kBodySolid, {1u << layer}, found);
+        return found;
+    };
+    EXPECT_EQ(find(here, 1), (std::vector<Proxy*>{&proxies[0], &proxies[1]}));
+
+    grid.Remove(proxies[0]);
+    EXPECT_EQ(find(here, 1), std::vector<Proxy*>{&proxies[1]});
+    proxies[2].bounds = Bounds::Around(Vec3(20.5f, 1, 0.5f), Vec3(0.4f));
+    grid.Place(proxies[2]);
+    EXPECT_TRUE(find(here, 2).empty());
+    EXPECT_EQ(find(there, 2), std::vector<Proxy*>{&proxies[2]});
+
+    proxies[1].layer = 2;
+    grid.Place(proxies[1]);
+    EXPECT_TRUE(find(here, 1).empty());
+    EXPECT_EQ(find(here, 2), std::vector<Proxy*>{&proxies[1]});
+    grid.Place(proxies[0]);
+    EXPECT_EQ(find(here, 1), std::vector<Proxy*>{&proxies[0]});
 }
 
 }  // namespace
