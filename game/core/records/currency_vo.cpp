@@ -51,6 +51,10 @@ bool CurrencyVo::IsCapacityFull() const {
            GetCurrency(CurrencyType::DOG_TAG_GREY) + GetCurrency(CurrencyType::DOG_TAG_YELLOW) >= totalCapacity;
 }
 
+bool CurrencyVo::HasRoomFor(CurrencyType currencyType) const {
+    return currencyType == CurrencyType::DOG_TAG_YELLOW || !IsCapacityFull();
+}
+
 void CurrencyVo::Clear() { currencies.clear(); }
 
 std::shared_ptr<CurrencyVo> CurrencyVo::Clone() const {

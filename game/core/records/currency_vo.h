@@ -44,6 +44,9 @@ public:
     /// Each line is tested on its own.
     bool HasEnoughCurrency(const Price& price) const;
     bool IsCapacityFull() const;
+    /// Whether one more unit of the type may come in. A full purse still takes yellow tags: they are what the rank
+    /// needs, and a purse full of grey would otherwise keep them out for good once nothing is left to spend grey on.
+    bool HasRoomFor(CurrencyType currencyType) const;
     /// Empties the purse without any event.
     void Clear();
     /// A purse with the same entries and nothing else.

@@ -1,6 +1,7 @@
 #include "game/economy/handlers/pickup_handlers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/core/models/player_model.h"
 #include "game/core/records/building_vo.h"
@@ -30,23 +31,28 @@ void HandleDogTagInteractableCommand::OnInit() {
 void HandleDogTagInteractableCommand::OnInteractableEnter(IInteractable* area) {
     BaseOnPlayerInteractableCommand::OnInteractableEnter(area);
     auto* tag = AreaOwner<StackableCurrency>(area, InteractableType::DOG_TAG);
-    if (!tag || !CanCollect() || std::ranges::count(_currenciesInteracted, tag, &Handle<StackableCurrency>::Get) > 0)
+    if (!tag || !CanCollect(tag->currencyType) ||
+        std::ranges::count(_currenciesInteracted, tag, &Handle<StackableCurrency>::Get) > 0)
         return;
     tag->DisableCollision();
     _currenciesInteracted.emplace_back(tag);
 }
 
 void HandleDogTagInteractableCommand::OnUpdate() {
-    if (_currenciesInteracted.empty() || !CanCollect()) return;
-    const Handle<StackableCurrency> tag = _currenciesInteracted.front();
-    _currenciesInteracted.pop_front();
+    // The first waiting tag that fits: with a full purse, yellow ones pass the grey.
+    const auto next = std::ranges::find_if(_currenciesInteracted, [this](const Handle<StackableCurrency>& waiting) {
+        return CanCollect(waiting->currencyType);
+    });
+    if (next == _currenciesInteracted.end()) return;
+    const Handle<StackableCurrency> tag = *next;
+    _currenciesInteracted.erase(next);
     const TransformVo pose(tag->Object(), /*useGlobal=*/true);
     _playerModel->PlayerCurrency()->AddCurrency(tag->currencyType, 1, pose, CurrencySource::GROUND);
     _gameplaySignals->RemoveCurrency.Dispatch(tag);
 }
 
-bool HandleDogTagInteractableCommand::CanCollect() const {
-    return !playerUnit->IsDead() && !_playerModel->PlayerCurrency()->IsCapacityFull();
+bool HandleDogTagInteractableCommand::CanCollect(CurrencyType type) const {
+    return !playerUnit->IsDead() && _playerModel->PlayerCurrency()->HasRoomFor(type);
 }
 
 void HandleDispenserInteractableCommand::OnInteractableEnter(IInteractable* area) {
@@ -64,12 +70,16 @@ void HandleDispenserInteractableCommand::OnUpdate() {
     constexpr float kSecondsPerTick = 0.075f;
 
     CurrencyVo& carried = *_playerModel->PlayerCurrency();
-    if (_currentBuildings.empty() || carried.IsCapacityFull() || !TakeTick(_lastInteractTime, kSecondsPerTick)) return;
+    if (_currentBuildings.empty() || !TakeTick(_lastInteractTime, kSecondsPerTick)) return;
+    // The room is judged once a tick, before anything of it comes in.
+    constexpr std::array kTypes{CurrencyType::DOG_TAG_GREY, CurrencyType::DOG_TAG_YELLOW, CurrencyType::AMMO};
+    std::array<bool, kTypes.size()> fits{};
+    std::ranges::transform(kTypes, fits.begin(), [&](CurrencyType type) { return carried.HasRoomFor(type); });
     for (const auto& dispenser : _currentBuildings) {
         CurrencyVo& stock = *dispenser->currencyVo;
-        for (const auto type : {CurrencyType::DOG_TAG_GREY, CurrencyType::DOG_TAG_YELLOW, CurrencyType::AMMO})
-            if (stock.GetCurrency(type) > 0)
-                CurrencyExt::VisualTransaction(stock, carried, type, 1, CurrencySource::INITIAL_DISPENSER);
+        for (size_t i = 0; i < kTypes.size(); ++i)
+            if (fits[i] && stock.GetCurrency(kTypes[i]) > 0)
+                CurrencyExt::VisualTransaction(stock, carried, kTypes[i], 1, CurrencySource::INITIAL_DISPENSER);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "game/core/enums/currency_enums.h"
 #include "game/economy/handlers/base_on_player_interactable_command.h"
 
 // What the player gets by coming near, without having to stop.
@@ -14,13 +15,13 @@ class StackableCurrency;
 struct GameplaySignals;
 
 /// Collects the ground tags that the player has touched, one a frame. Those that no longer fit wait, and follow him
-/// when there is room.
+/// when there is room; a full purse still takes yellow ones.
 class HandleDogTagInteractableCommand : public BaseOnPlayerInteractableCommand {
     void OnInit() override;
     void OnUpdate() override;
     void OnInteractableEnter(IInteractable* area) override;
 
-    bool CanCollect() const;
+    bool CanCollect(CurrencyType type) const;
 
     Inject<IPlayerModel> _playerModel{this};
     Inject<GameplaySignals> _gameplaySignals{this};

@@ -131,24 +131,46 @@ TEST_F(Tags, YellowIsPiledAboveGreyWhicheverCameFirst) {
 TEST_F(Tags, TouchedTagsThatDoNotFitFollowWhenThereIsRoomUnlessTheGroundIsCleared) {
     int warnings = 0;
     game->Get<ModelSignals>().OnPlayerCurrencyMaxCapacity.AddListener(&owner, [&] { ++warnings; });
-    Carry(kGrey, kPurseCapacity - 2);
-    LayTags(kYellow, 6, Yard());
+    Carry(kYellow, kPurseCapacity - 2);
+    LayTags(kGrey, 6, Yard());
     WalkAndStand(Yard(), 1);
-    EXPECT_EQ(game->Carried(kYellow), 2);
+    EXPECT_EQ(game->Carried(kGrey), 2);
     EXPECT_EQ(SavedGroundTags(), 4u);
     EXPECT_GT(warnings, 0);
     Shot("economy_full_purse");
 
     CurrencyVo& purse = *game->Get<IPlayerModel>().PlayerCurrency();
     WalkAndStand(Yard() + 5.f * kRight, 0.1f);
-    purse.SpendCurrency(kGrey, 1, CurrencySource::CHEAT);
+    purse.SpendCurrency(kYellow, 1, CurrencySource::CHEAT);
     game->Run(0.5f);
-    EXPECT_EQ(game->Carried(kYellow), 3);
+    EXPECT_EQ(game->Carried(kGrey), 3);
 
     game->Get<GameplaySignals>().ClearAllGroundedTags.Dispatch();
-    purse.SpendCurrency(kGrey, 10, CurrencySource::CHEAT);
+    purse.SpendCurrency(kYellow, 10, CurrencySource::CHEAT);
     game->Run(0.5f);
+    EXPECT_EQ(game->Carried(kGrey), 3);
+    ExpectPilesMatchPurses();
+}
+
+// Once nothing is left to spend grey on, a pile full of it must not keep out the yellow that the rank needs.
+TEST_F(Tags, AFullPurseStillTakesYellowFromTheGroundAndTheDispenser) {
+    Carry(kGrey, kPurseCapacity - kStartingTags);
+    WalkAndStand(Area("Dispenser", DISPENSER), 2);
+    ASSERT_TRUE(game->Get<IPlayerModel>().PlayerCurrency()->IsCapacityFull());
+
+    LayTags(kGrey, 2, Yard());
+    LayTags(kYellow, 3, Yard());
+    WalkAndStand(Yard(), 1);
     EXPECT_EQ(game->Carried(kYellow), 3);
+    EXPECT_EQ(game->Carried(kGrey), kPurseCapacity);
+    EXPECT_EQ(SavedGroundTags(), 2u) << "the grey ones lie where they were";
+
+    CurrencyVo& stock = *game->Building("Dispenser")->currencyVo;
+    stock.AddCurrency(kGrey, 4, CurrencySource::CHEAT);
+    stock.AddCurrency(kYellow, 5, CurrencySource::CHEAT);
+    WalkAndStand(Area("Dispenser", DISPENSER), 2);
+    EXPECT_EQ(game->Carried(kYellow), 8);
+    EXPECT_EQ(Holds("Dispenser"), 4);
     ExpectPilesMatchPurses();
 }
 
@@ -278,9 +300,9 @@ TEST_F(Tags, QuittingKeepsWhatIsCarriedPaidStackedAndLyingAround) {
 
 TEST_F(Tags, TheTagThatFillsThePurseStartsTheWarningBlinking) {
     const Text* warning = World::FindComponent<PlayerCurrencyScreensView>()->maxCapacityText;
-    Carry(kGrey, kPurseCapacity - 1);
-    LayTags(kYellow, 1, Yard());
-    LayTags(kYellow, 1, Yard() + 5.f * kRight);
+    Carry(kYellow, kPurseCapacity - 1);
+    LayTags(kGrey, 1, Yard());
+    LayTags(kGrey, 1, Yard() + 5.f * kRight);
     EXPECT_FALSE(warning->Object()->IsActive());
 
     WalkAndStand(Yard(), 0);
@@ -290,7 +312,7 @@ TEST_F(Tags, TheTagThatFillsThePurseStartsTheWarningBlinking) {
 
     WalkAndStand(Yard() + 5.f * kRight, 2);
     EXPECT_EQ(warning->color.a, 1);
-    EXPECT_EQ(game->Carried(kYellow), 1) << "the second tag stays on the ground";
+    EXPECT_EQ(game->Carried(kGrey), 1) << "the second tag stays on the ground";
 }
 
 TEST_F(Tags, TheMagnetDrawsInTagsFromAfar) {

@@ -34,6 +34,8 @@ void Bot::TakeTurn() {
         const char* name;
         bool (Bot::*run)();
     };
+    // The first errand that has something to do takes the turn.
+    // clang-format off
     static constexpr Errand kErrands[] = {
         {"fly", &Bot::FlyPlane},
         {"heal", &Bot::Heal},
@@ -42,7 +44,6 @@ void Bot::TakeTurn() {
         {"magnet", &Bot::TakeMagnet},
         {"dispenser", &Bot::EmptyDispenser},
         {"tags", &Bot::PickUpTags},
-        {"store", &Bot::StoreSpareGrey},
         {"die", &Bot::WalkIntoFire},
         {"crate", &Bot::EmptyCrate},
         {"rank", &Bot::RankUp},
@@ -57,6 +58,7 @@ void Bot::TakeTurn() {
         {"charge", &Bot::Charge},
         {"alone", &Bot::FightAlone},
     };
+    // clang-format on
 
     RunFrame();
     const float start = Time::RealNow();

@@ -56,7 +56,6 @@ private:
     bool Heal();
     bool EmptyDispenser();
     bool PickUpTags();
-    bool StoreSpareGrey();
     bool RankUp();
     bool Build();
     bool Pay(HqBuildingVo& building, CurrencyType type);

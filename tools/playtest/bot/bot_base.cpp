@@ -32,7 +32,7 @@ bool Bot::EmptyDispenser() {
     const auto dispenser = _game.Building(BuildingType::DISPENSER);
     const auto isDone = [&] {
         const CurrencyVo& stock = *dispenser->currencyVo;
-        return stock.GetCurrency(kGrey) + stock.GetCurrency(kYellow) <= 0 || _survey.IsPurseFull();
+        return stock.GetCurrency(kYellow) <= 0 && (stock.GetCurrency(kGrey) <= 0 || _survey.IsPurseFull());
     };
     if (isDone()) return false;
     if (StandOn(_survey.Area(*dispenser, InteractableType::DISPENSER).value(), kLongestStay, isDone)) Note("pile");
@@ -40,7 +40,6 @@ bool Bot::EmptyDispenser() {
 }
 
 bool Bot::PickUpTags() {
-    if (_survey.IsPurseFull()) return false;
     std::vector<Vec3> tags = _survey.GroundTags();
     const std::vector<Hazard> dangers = _survey.Dangers();
     // With no enemy left, only mines guard the tags, and the rank may depend on those tags.
@@ -55,21 +54,6 @@ bool Bot::PickUpTags() {
         return true;
     }
     return false;
-}
-
-bool Bot::StoreSpareGrey() {
-    // With the enemy gone, a pile full of grey keeps him from the yellow tags that his rank still needs.
-    const int wanted = _survey.Owed(*_game.Building(BuildingType::RANK_AREA), kYellow) - _game.Carried(kYellow);
-    if (!_survey.IsPurseFull() || wanted <= 0 || _survey.Rank() >= _survey.RequiredRank() ||
-        !_survey.Enemies().empty() || _survey.GroundTags().empty())
-        return false;
-    const auto pad = _survey.Area(BuildingType::STORAGE_BOX, InteractableType::STORAGE_AREA_DEPOSIT);
-    if (!pad || !MayTry("store", 30)) return false;
-    const int capacity = _game.Get<IPlayerModel>().PlayerCurrency()->totalCapacity;
-    StandOn(*pad, kLongestStay, [&] {
-        return _game.Carried(kGrey) == 0 || capacity - _game.Carried(kGrey) - _game.Carried(kYellow) >= wanted;
-    });
-    return true;
 }
 
 bool Bot::Pay(HqBuildingVo& building, CurrencyType type) {

@@ -10,6 +10,7 @@
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/rules/building_rules.h"
+#include "game/economy/stacks/stackable_currency.h"
 #include "game/entities/buildings/nuke_hq_building_mono.h"
 #include "game/entities/mounts/base_mount.h"
 #include "game/entities/units/player_soldier.h"
@@ -73,9 +74,15 @@ std::optional<Vec3> Survey::Flag() const {
 
 std::vector<Vec3> Survey::GroundTags() const {
     constexpr float kWholeSection = 130;
+    const CurrencyVo& purse = *_game.Get<IPlayerModel>().PlayerCurrency();
     std::vector<Vec3> tags;
-    for (const Collider* tag : physics::OverlapSphere(_game.PlayerPosition(), kWholeSection, LayerMask::Of({"Pickup"})))
-        if (GameSession::AreaOf(tag->Object(), InteractableType::DOG_TAG)) tags.push_back(tag->Object()->Position());
+    for (const Collider* tag :
+         physics::OverlapSphere(_game.PlayerPosition(), kWholeSection, LayerMask::Of({"Pickup"}))) {
+        const auto* currency = tag->Object()->Get<StackableCurrency>();
+        if (GameSession::AreaOf(tag->Object(), InteractableType::DOG_TAG) && currency &&
+            purse.HasRoomFor(currency->currencyType))
+            tags.push_back(tag->Object()->Position());
+    }
     return tags;
 }
 

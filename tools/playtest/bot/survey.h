@@ -33,7 +33,7 @@ public:
     int Stacked(BuildingType stack) const;
     int StackSize(BuildingType stack) const;
     std::optional<Vec3> Flag() const;
-    /// The tags that can be picked up.
+    /// The tags that can be picked up, and that the pile has room for.
     std::vector<Vec3> GroundTags() const;
     std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const;
 
