@@ -124,7 +124,7 @@ bool Bot::GoTo(Vec3 goal, float tolerance, const Condition& isDone) {
         std::ranges::copy(_survey.Tripwires(), std::back_inserter(hazards));
         std::erase_if(hazards, [&](const Hazard& hazard) { return IsInside(goal, {hazard}); });
 
-        const std::vector<Vec3> route = PlanRoute(_game.PlayerPosition(), goal, hazards);
+        const std::vector<Vec3> route = PlanRoute(_game.PlayerPosition(), goal, hazards, _survey.Clearance());
         for (const Vec3& corner : route) {
             const auto way = [&] { return WithY(corner - _game.PlayerPosition(), 0); };
             const float least = _game.Player() && _game.Player()->currentMount ? kRiderTolerance : 0;

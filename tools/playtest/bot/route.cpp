@@ -12,7 +12,6 @@ namespace fb {
 namespace {
 
 constexpr float kCellSize = 0.75f;
-constexpr float kClearance = 0.7f;
 constexpr float kHazardCost = 8;
 constexpr float kSolidCost = 200;
 constexpr size_t kMostCells = 30'000;
@@ -25,7 +24,7 @@ Vec3 CenterOf(Cell cell) { return Vec3(cell.first, 0, cell.second) * kCellSize; 
 /// What a step costs at each cell, found out as it is asked for.
 class Terrain {
 public:
-    explicit Terrain(std::span<const Hazard> hazards) : _hazards(hazards) {}
+    Terrain(std::span<const Hazard> hazards, float clearance) : _hazards(hazards), _clearance(clearance) {}
 
     float Cost(Cell cell) {
         const auto [known, isNew] = _costs.try_emplace(cell);
@@ -42,7 +41,7 @@ public:
 
 private:
     float Probe(Vec3 point) const {
-        for (const Collider* collider : physics::OverlapSphere(WithY(point, 1), kClearance, _layers))
+        for (const Collider* collider : physics::OverlapSphere(WithY(point, 1), _clearance, _layers))
             if (!collider->IsTrigger()) return kSolidCost;
         for (const Hazard& hazard : _hazards)
             if (Distance(WithY(hazard.center, 0), point) < hazard.radius) return kHazardCost;
@@ -50,6 +49,7 @@ private:
     }
 
     std::span<const Hazard> _hazards;
+    float _clearance;
     LayerMask _layers = LayerMask::Of({"Default", "Building", "Enemy", "FriendlyTank"});
     std::map<Cell, float> _costs;
 };
@@ -86,9 +86,9 @@ std::vector<Vec3> SearchGrid(Terrain& terrain, Cell start, Cell goal) {
 
 }  // namespace
 
-std::vector<Vec3> PlanRoute(Vec3 from, Vec3 to, std::span<const Hazard> hazards) {
+std::vector<Vec3> PlanRoute(Vec3 from, Vec3 to, std::span<const Hazard> hazards, float clearance) {
     from.y = to.y = 0;
-    Terrain terrain(hazards);
+    Terrain terrain(hazards, clearance);
     if (terrain.IsClear(from, to)) return {to};
 
     std::vector<Vec3> points = SearchGrid(terrain, CellOf(from), CellOf(to));

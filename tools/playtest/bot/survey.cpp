@@ -39,6 +39,16 @@ MountType Survey::Mount() const {
     return player && player->currentMount ? player->currentMount->mountType : MountType::NONE;
 }
 
+float Survey::Clearance() const {
+    // What he keeps beyond the narrowest half-width of what carries him, as on foot.
+    constexpr float kRoom = 0.2f;
+    const PlayerSoldier* player = _game.Player();
+    const Collider* body = player && player->currentMount ? player->currentMount->Object()->Get<Collider>() : nullptr;
+    if (!body) return kFootClearance;
+    const Shape shape = body->WorldShape();
+    return std::max(kFootClearance, shape.radius + std::min(shape.halfExtents.x, shape.halfExtents.z) + kRoom);
+}
+
 bool Survey::IsPurseFull() const { return _game.Get<IPlayerModel>().PlayerCurrency()->IsCapacityFull(); }
 
 const std::vector<std::shared_ptr<UnitVo>>& Survey::Units() const { return _game.Get<IRuntimeUnitModel>().AllUnits(); }

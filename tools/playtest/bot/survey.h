@@ -25,6 +25,8 @@ public:
     /// He is there, alive, and obeys the stick.
     bool HasControl() const;
     MountType Mount() const;
+    /// How far from what is solid his way must keep its centre: his mount is wider than he is.
+    float Clearance() const;
     bool IsPurseFull() const;
 
     /// Where the living combat units stand. The player is not of the army.
