@@ -1,3 +1,4 @@
+#include "engine/camera/camera.h"
 #include "engine/core/random.h"
 #include "engine/render/markings.h"
 #include "engine/scene/world.h"
@@ -35,6 +36,18 @@ protected:
         const auto* display = ObjectOf(building)->GetInChildren<HqBuildingGroundUpgradeProgress>();
         const Rectangle* gauge = display->rectangleProgress->rectangle;
         return gauge->fillStart.y / gauge->height + 0.5f;
+    }
+    /// Where a player stands when, seen through the play camera, his middle hides that point of the ground.
+    static Vec3 WhereHisBodyHides(Vec3 point) {
+        constexpr float kMiddleHeight = 1.1f;
+        const Camera& camera = *Camera::Main();
+        const float screenUp = camera.WorldToScreenPoint(point + kUp).y - camera.WorldToScreenPoint(point).y;
+        const float screenForward = camera.WorldToScreenPoint(point + kForward).y - camera.WorldToScreenPoint(point).y;
+        return WithY(point, 0) - kForward * (kMiddleHeight * screenUp / screenForward);
+    }
+    Vec3 PriceLabelOf(std::string_view building) const {
+        const auto* count = ObjectOf(building)->GetInChildren<HqBuildingRemainingItemCount>();
+        return count->currencyToTextMap.at(0).text->Object()->Position();
     }
     size_t SavedGroundTags() const {
         const auto tags = game->Get<IRuntimeLevelDataModel>().groundedDogTags()->GetAllGroundedDogTags();
@@ -99,6 +112,19 @@ TEST_F(Tags, WalkingAcrossAPadPaysNothingAndAPartPaymentCountsLater) {
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].level_id, "1002");
     EXPECT_EQ(upgrades[0].game_id, "Tent1");
+}
+
+// A newcomer stands where his body covers the price, which puts his feet in front of the pad.
+TEST_F(Tags, HeWhoseBodyHidesThePriceOfTheNextRankPaysTowardsIt) {
+    SetRank(1);
+    Carry(kYellow, 8);
+    const Vec3 feet = WhereHisBodyHides(PriceLabelOf("RankArea"));
+    WalkAndStand(feet - 3.f * kForward, 0.1f);
+    ASSERT_TRUE(game->WalkTo(feet, 5, 0.1f));
+    game->Run(2);
+    EXPECT_EQ(Holds("RankArea", kYellow), 8);
+    EXPECT_EQ(PriceShownBy("RankArea"), "4");
+    EXPECT_EQ(LevelOf("RankArea"), 1);
 }
 
 TEST_F(Tags, APriceInTwoCurrenciesTakesOneOfEachATick) {
