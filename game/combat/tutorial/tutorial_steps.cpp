@@ -118,8 +118,13 @@ Routine ShowRankUpgradeAreaOnGameEndTutorialCommand::TutorialRoutine() {
     const int requiredRankIndexToFinish =
         _levelConfigDataModel->GetLevelCycled(playerModel->currentLevelIndex()).requiredRankToFinishLevel;
 
-    ShowArrow(rankArea->gameObjectRef, "升级你的营地继续战斗");
-    while (rankArea->buildingStatsVo->buildingLevel < requiredRankIndexToFinish) co_await NextFrame{};
+    // Each rank is paid on a pad of its own, at the other end of the area from the last one's, and the area's middle
+    // is a solid stand: the arrow moves on to every pad in turn.
+    for (int rank = rankArea->buildingStatsVo->buildingLevel; rank < requiredRankIndexToFinish;
+         rank = rankArea->buildingStatsVo->buildingLevel) {
+        ShowArrow(PadOf(*rankArea), "升级你的营地继续战斗");
+        while (rankArea->buildingStatsVo->buildingLevel == rank) co_await NextFrame{};
+    }
 
     ClearArrow();
     co_await NextFrame{};

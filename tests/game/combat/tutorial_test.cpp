@@ -78,9 +78,13 @@ TEST_F(Tutorial, AfterTheLastVictoryLeadsToTheRankAreaAndThenToTheFlag) {
     ASSERT_EQ(AwaitOutcome(1), true);
     EXPECT_EQ(arrow.message, "升级你的营地继续战斗");
 
-    SetLevel("RankArea", 1);
-    SetLevel("RankArea", 2);
-    game->Run(1);
+    // He goes where the arrow points, rank after rank.
+    Carry(CurrencyType::DOG_TAG_YELLOW, 16);
+    for (int rank = 1; rank <= 2; ++rank) {
+        ASSERT_TRUE(game->WalkTo(arrow.to->Position()));
+        ASSERT_TRUE(game->RunUntil([&] { return LevelOf("RankArea") == rank; }, 3)) << "rank " << rank;
+        game->Run(1);
+    }
     EXPECT_EQ(arrow.message, "替换敌人的旗帜") << "the finished step leaves the new arrow alone";
     EXPECT_TRUE(IsDone(TutorialType::SHOW_RANK_AREA));
 
