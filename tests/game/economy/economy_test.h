@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/camera.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
 #include "game/core/models/unit_stack_model.h"
@@ -50,6 +51,15 @@ protected:
     void SetRank(int rank) {
         SetLevel("RankArea", rank);
         game->Run(7);
+    }
+
+    /// Where a player stands when, seen through the play camera, his middle hides that point of the ground.
+    static Vec3 WhereHisBodyHides(Vec3 point) {
+        constexpr float kMiddleHeight = 1.1f;
+        const Camera& camera = *Camera::Main();
+        const float screenUp = camera.WorldToScreenPoint(point + kUp).y - camera.WorldToScreenPoint(point).y;
+        const float screenForward = camera.WorldToScreenPoint(point + kForward).y - camera.WorldToScreenPoint(point).y;
+        return WithY(point, 0) - kForward * (kMiddleHeight * screenUp / screenForward);
     }
 
     std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const {

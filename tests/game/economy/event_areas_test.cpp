@@ -1,3 +1,4 @@
+#include "engine/render/markings.h"
 #include "engine/ui/text.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/runtime_level_data_vo.h"
@@ -47,6 +48,17 @@ TEST_F(EventAreas, AFlagIsCapturedOnceItsDefendersAreDeadAndKeepsItsProgressMean
     EXPECT_EQ(completions, 1);
     game->Run(20);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(EventAreas, HeWhoseBodyStandsInTheFlagsRingTakesIt) {
+    int completions = 0;
+    game->Get<LevelSignals>().OnSectionComplete.AddListener(&owner, [&] { ++completions; });
+    KillAllEnemies();
+    const SceneObject* area = GameSession::AreaOf(Flag()->Object(), InteractableType::ENEMY_FLAG);
+    const Vec3 feet = WhereHisBodyHides(area->Position() - area->Require<Disc>()->radius * kForward);
+    WalkAndStand(feet - 3.f * kForward, 0.1f);
+    ASSERT_TRUE(game->WalkTo(feet, 5, 0.1f));
+    EXPECT_TRUE(game->RunUntil([&] { return completions == 1; }, 4));
 }
 
 TEST_F(EventAreas, TheLastFlagWaitsForTheRankAndPointsToTheRankAreaOnce) {

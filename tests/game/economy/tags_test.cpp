@@ -1,4 +1,3 @@
-#include "engine/camera/camera.h"
 #include "engine/core/random.h"
 #include "engine/render/markings.h"
 #include "engine/scene/world.h"
@@ -36,14 +35,6 @@ protected:
         const auto* display = ObjectOf(building)->GetInChildren<HqBuildingGroundUpgradeProgress>();
         const Rectangle* gauge = display->rectangleProgress->rectangle;
         return gauge->fillStart.y / gauge->height + 0.5f;
-    }
-    /// Where a player stands when, seen through the play camera, his middle hides that point of the ground.
-    static Vec3 WhereHisBodyHides(Vec3 point) {
-        constexpr float kMiddleHeight = 1.1f;
-        const Camera& camera = *Camera::Main();
-        const float screenUp = camera.WorldToScreenPoint(point + kUp).y - camera.WorldToScreenPoint(point).y;
-        const float screenForward = camera.WorldToScreenPoint(point + kForward).y - camera.WorldToScreenPoint(point).y;
-        return WithY(point, 0) - kForward * (kMiddleHeight * screenUp / screenForward);
     }
     Vec3 PriceLabelOf(std::string_view building) const {
         const auto* count = ObjectOf(building)->GetInChildren<HqBuildingRemainingItemCount>();
