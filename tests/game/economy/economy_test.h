@@ -53,13 +53,15 @@ protected:
         game->Run(7);
     }
 
-    /// Where a player stands when, seen through the play camera, his middle hides that point of the ground.
-    static Vec3 WhereHisBodyHides(Vec3 point) {
-        constexpr float kMiddleHeight = 1.1f;
+    static constexpr float kMiddleHeight = 1.1f;
+    static constexpr float kChestHeight = 1.3f;
+    /// Where a player stands when, seen through the play camera, the part of him at that height hides that point of
+    /// the ground.
+    static Vec3 WhereHeHides(Vec3 point, float height) {
         const Camera& camera = *Camera::Main();
         const float screenUp = camera.WorldToScreenPoint(point + kUp).y - camera.WorldToScreenPoint(point).y;
         const float screenForward = camera.WorldToScreenPoint(point + kForward).y - camera.WorldToScreenPoint(point).y;
-        return WithY(point, 0) - kForward * (kMiddleHeight * screenUp / screenForward);
+        return WithY(point, 0) - kForward * (height * screenUp / screenForward);
     }
 
     std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const {

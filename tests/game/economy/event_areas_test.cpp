@@ -55,7 +55,7 @@ TEST_F(EventAreas, HeWhoseBodyStandsInTheFlagsRingTakesIt) {
     game->Get<LevelSignals>().OnSectionComplete.AddListener(&owner, [&] { ++completions; });
     KillAllEnemies();
     const SceneObject* area = GameSession::AreaOf(Flag()->Object(), InteractableType::ENEMY_FLAG);
-    const Vec3 feet = WhereHisBodyHides(area->Position() - area->Require<Disc>()->radius * kForward);
+    const Vec3 feet = WhereHeHides(area->Position() - area->Require<Disc>()->radius * kForward, kMiddleHeight);
     WalkAndStand(feet - 3.f * kForward, 0.1f);
     ASSERT_TRUE(game->WalkTo(feet, 5, 0.1f));
     EXPECT_TRUE(game->RunUntil([&] { return completions == 1; }, 4));

@@ -105,11 +105,11 @@ TEST_F(Tags, WalkingAcrossAPadPaysNothingAndAPartPaymentCountsLater) {
     EXPECT_EQ(upgrades[0].game_id, "Tent1");
 }
 
-// A newcomer stands where his body covers the price, which puts his feet in front of the pad.
+// A newcomer steps up until his body covers the price, which puts his feet in front of the pad.
 TEST_F(Tags, HeWhoseBodyHidesThePriceOfTheNextRankPaysTowardsIt) {
     SetRank(1);
     Carry(kYellow, 8);
-    const Vec3 feet = WhereHisBodyHides(PriceLabelOf("RankArea"));
+    const Vec3 feet = WhereHeHides(PriceLabelOf("RankArea"), kChestHeight);
     WalkAndStand(feet - 3.f * kForward, 0.1f);
     ASSERT_TRUE(game->WalkTo(feet, 5, 0.1f));
     game->Run(2);
