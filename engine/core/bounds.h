@@ -18,9 +18,10 @@ struct Bounds {
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
     Bounds Grown(float margin) const { return {min - margin, max + margin}; }
+    /// Without branches: a search tests many boxes, and which side one misses on is anybody's guess.
     bool Overlaps(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
-               min.y <= other.max.y && other.min.y <= max.y;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.z <= other.max.z) & (other.min.z <= max.z) &
+               (min.y <= other.max.y) & (other.min.y <= max.y);
     }
 
     std::array<Vec3, 8> Corners() const;

@@ -11,13 +11,6 @@ constexpr float kNegligible = 1e-3f;
 Vec2 Across(Vec2 axis) { return {-axis.y, axis.x}; }
 Vec2 Toward(Vec2 axis, float side) { return side < 0 ? -axis : axis; }
 
-Separation SeparateCircles(Vec2 between, float radii) {
-    // Two that stand on one spot part along a slant, so that a heap of them does not unfold into a row.
-    constexpr Vec2 kSlant{0.8f, 0.6f};
-    const float distance = glm::length(between);
-    return {distance > 0 ? between / distance : kSlant, radii - distance};
-}
-
 Separation SeparateCircleFromRectangle(Vec2 between, float radius, const Footprint& rectangle) {
     const Vec2 local{glm::dot(between, rectangle.axis), glm::dot(between, Across(rectangle.axis))};
     const Vec2 outX = Toward(rectangle.axis, local.x);
@@ -67,11 +60,8 @@ Footprint Footprint::Of(const Shape& shape, const Bounds& bounds) {
     return footprint;
 }
 
-Separation Separate(const Footprint& a, Vec2 offset, const Footprint& b) {
-    const Vec2 between = a.center + offset - b.center;
-    if (a.IsCircle())
-        return b.IsCircle() ? SeparateCircles(between, a.radius + b.radius)
-                            : SeparateCircleFromRectangle(between, a.radius, b);
+Separation SeparateAngular(const Footprint& a, Vec2 between, const Footprint& b) {
+    if (a.IsCircle()) return SeparateCircleFromRectangle(between, a.radius, b);
     if (!b.IsCircle()) return SeparateRectangles(between, a, b);
     const Separation reverse = SeparateCircleFromRectangle(-between, b.radius, a);
     return {-reverse.direction, reverse.depth};

@@ -30,7 +30,23 @@ struct Separation {
     float depth;
 };
 
+/// Two circles, their centres `between` apart, whose radii add up to `radii`.
+inline Separation SeparateCircles(Vec2 between, float radii) {
+    // Two that stand on one spot part along a slant, so that a heap of them does not unfold into a row.
+    constexpr Vec2 kSlant{0.8f, 0.6f};
+    const float distance = glm::length(between);
+    return {distance > 0 ? between / distance : kSlant, radii - distance};
+}
+
+/// Where a rectangle takes part.
+Separation SeparateAngular(const Footprint& a, Vec2 between, const Footprint& b);
+
 /// How to move `a`, shifted by `offset`, out of `b`. Heights play no part.
-Separation Separate(const Footprint& a, Vec2 offset, const Footprint& b);
+/// Crowds are circles, and their solver asks this for each pair in each pass, so that case is answered inline.
+inline Separation Separate(const Footprint& a, Vec2 offset, const Footprint& b) {
+    const Vec2 between = a.center + offset - b.center;
+    if (a.IsCircle() && b.IsCircle()) return SeparateCircles(between, a.radius + b.radius);
+    return SeparateAngular(a, between, b);
+}
 
 }  // namespace fb

@@ -32,6 +32,16 @@ bool IsPartOf(const Proxy& other, const SceneObject* object) { return other.coll
 
 }  // namespace
 
+MoverSolver::Contact::Contact(Proxy& own, Proxy& other, int ownMover, int otherMover)
+    : ownMover(ownMover),
+      otherMover(otherMover),
+      isRound(own.footprint.IsCircle() && other.footprint.IsCircle()),
+      radii(own.footprint.radius + other.footprint.radius),
+      ownFootprint(own.footprint),
+      otherFootprint(other.footprint),
+      own(&own),
+      other(&other) {}
+
 void MoverSolver::Wake(Body& body, Vec3 request) {
     if (body.moverIndex != Body::kAsleep) return;
     body.moverIndex = static_cast<int>(_movers.size());
@@ -144,12 +154,11 @@ void MoverSolver::FindContacts(int index, Proxy& solid) {
         if (isMover) {
             if (other->footprint.top <= solid.footprint.bottom) continue;
             Wake(*other->body);
-            _crowdContacts.push_back(
-                {&solid, other, index, other->body->moverIndex, solid.footprint, other->footprint});
+            _crowdContacts.emplace_back(solid, *other, index, other->body->moverIndex);
         } else if (IsPartOf(*other, solid.body->object)) {
             continue;
         } else if (!IsFloor(*other, feet)) {
-            _wallContacts.push_back({&solid, other, index, -1, solid.footprint, other->footprint});
+            _wallContacts.emplace_back(solid, *other, index, -1);
         } else if (depth > 0) {
             _movers[index].rise = std::max(_movers[index].rise, std::min(0.f, other->footprint.top - feet));
         }
@@ -159,20 +168,34 @@ void MoverSolver::FindContacts(int index, Proxy& solid) {
 Separation MoverSolver::Measure(const Contact& contact) const {
     Vec2 offset = _movers[contact.ownMover].push;
     if (contact.otherMover >= 0) offset -= _movers[contact.otherMover].push;
+    if (contact.isRound)
+        return SeparateCircles(contact.ownFootprint.center + offset - contact.otherFootprint.center, contact.radii);
     return Separate(contact.ownFootprint, offset, contact.otherFootprint);
 }
 
 /// False when nobody had to give way.
 bool MoverSolver::RelaxCrowd() {
     bool hasPushed = false;
-    for (const Contact& contact : _crowdContacts) {
-        const auto [direction, depth] = Measure(contact);
-        if (depth <= kSlack) continue;
+    for (Contact& contact : _crowdContacts) {
         Mover& own = _movers[contact.ownMover];
         Mover& other = _movers[contact.otherMover];
+        if (own.pushes == contact.ownPushesAtRest && other.pushes == contact.otherPushesAtRest) continue;
+        // As `Measure` does it, with the case of a crowd spelled out for speed.
+        const auto [direction, depth] =
+            contact.isRound
+                ? SeparateCircles(contact.ownFootprint.center + (own.push - other.push) - contact.otherFootprint.center,
+                                  contact.radii)
+                : Measure(contact);
+        if (depth <= kSlack) {
+            contact.ownPushesAtRest = own.pushes;
+            contact.otherPushesAtRest = other.pushes;
+            continue;
+        }
         const Vec2 correction = direction * (depth / (own.inverseMass + other.inverseMass));
         own.push += correction * own.inverseMass;
         other.push -= correction * other.inverseMass;
+        ++own.pushes;
+        ++other.pushes;
         hasPushed = true;
     }
     return hasPushed;
@@ -181,7 +204,10 @@ bool MoverSolver::RelaxCrowd() {
 void MoverSolver::RelaxWalls() {
     for (const Contact& contact : _wallContacts) {
         const auto [direction, depth] = Measure(contact);
-        if (depth > kSlack) _movers[contact.ownMover].push += direction * depth;
+        if (depth <= kSlack) continue;
+        Mover& own = _movers[contact.ownMover];
+        own.push += direction * depth;
+        ++own.pushes;
     }
 }
 

@@ -34,19 +34,30 @@ private:
         float inverseMass;
         /// How far contacts have moved it from where it asked to be.
         Vec2 push{0};
+        /// How often `push` has changed in this step.
+        int pushes = 0;
         bool isHeard = false;
     };
     /// Two solids close enough to meet in this step.
     struct Contact {
-        Proxy* own;
-        Proxy* other;
+        Contact(Proxy& own, Proxy& other, int ownMover, int otherMover);
+
         int ownMover;
         /// Negative for a wall.
         int otherMover;
+        /// The two movers' counts of pushes when the pair last had room, so that a pass passes it by until one of
+        /// them moves.
+        int ownPushesAtRest = -1;
+        int otherPushesAtRest = -1;
+        /// Both footprints are circles, as in a crowd of soldiers, and these are their radii added up.
+        bool isRound;
+        float radii;
         /// Copies of the two footprints, which stand still while the contacts are relaxed, kept side by side with
         /// the rest for the passes over them.
         Footprint ownFootprint;
         Footprint otherFootprint;
+        Proxy* own;
+        Proxy* other;
     };
 
     void Advance(Mover& mover);

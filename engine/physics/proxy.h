@@ -60,6 +60,8 @@ struct Proxy {
     CellRange cells;
     unsigned filedKind = 0;
     int filedLayer = 0;
+    /// Its row in the grid's copy of the filed bounds, while it is filed.
+    int gridSlot = -1;
 
     /// Those that it has entered and not left, by rising id.
     std::vector<Proxy*> triggerPartners;

@@ -39,13 +39,24 @@ void ProxyGrid::ForEachCellOf(const Proxy& proxy, Visit visit) {
 
 void ProxyGrid::Place(Proxy& proxy) {
     const CellRange cells = CellsOf(proxy.bounds);
-    if (cells == proxy.cells && proxy.filedKind == proxy.GetKind() && proxy.filedLayer == proxy.layer) return;
+    if (cells == proxy.cells && proxy.filedKind == proxy.GetKind() && proxy.filedLayer == proxy.layer) {
+        _filed[proxy.gridSlot].bounds = proxy.bounds;
+        return;
+    }
 
     Remove(proxy);
     proxy.cells = cells;
     proxy.filedKind = proxy.GetKind();
     proxy.filedLayer = proxy.layer;
-    const Entry entry{&proxy, 1u << proxy.layer};
+    if (_freeSlots.empty()) {
+        proxy.gridSlot = static_cast<int>(_filed.size());
+        _filed.emplace_back();
+    } else {
+        proxy.gridSlot = static_cast<int>(_freeSlots.back());
+        _freeSlots.pop_back();
+    }
+    _filed[proxy.gridSlot] = {proxy.bounds, &proxy};
+    const Entry entry{static_cast<std::uint32_t>(proxy.gridSlot), 1u << proxy.layer};
     _sheets[std::countr_zero(proxy.filedKind)].layerBits |= entry.layerBit;
     ForEachCellOf(proxy, [&](Cell& cell) {
         cell.entries.push_back(entry);
@@ -55,21 +66,28 @@ void ProxyGrid::Place(Proxy& proxy) {
 
 void ProxyGrid::Remove(Proxy& proxy) {
     if (proxy.filedKind == 0) return;
+    const auto slot = static_cast<std::uint32_t>(proxy.gridSlot);
     ForEachCellOf(proxy, [&](Cell& cell) {
-        *std::ranges::find(cell.entries, &proxy, &Entry::proxy) = cell.entries.back();
+        *std::ranges::find(cell.entries, slot, &Entry::slot) = cell.entries.back();
         cell.entries.pop_back();
         cell.layerBits = 0;
         for (const Entry& entry : cell.entries) cell.layerBits |= entry.layerBit;
     });
+    _filed[slot].proxy = nullptr;
+    _freeSlots.push_back(slot);
     proxy.filedKind = 0;
+    proxy.gridSlot = -1;
 }
 
 void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std::vector<Proxy*>& found) const {
     found.clear();
     const auto search = [&](const Cell& cell) {
         if (!(cell.layerBits & layers.bits)) return;
-        for (const Entry& entry : cell.entries)
-            if ((entry.layerBit & layers.bits) && entry.proxy->bounds.Overlaps(bounds)) found.push_back(entry.proxy);
+        for (const Entry& entry : cell.entries) {
+            if (!(entry.layerBit & layers.bits)) continue;
+            const Filed& filed = _filed[entry.slot];
+            if (filed.bounds.Overlaps(bounds)) found.push_back(filed.proxy);
+        }
     };
 
     CellRange range = CellsOf(bounds);

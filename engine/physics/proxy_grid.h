@@ -9,7 +9,8 @@
 namespace fb {
 
 /// Finds the colliders near a place. The world is flat, so this is a grid of columns, which repeats without end.
-/// Filing, moving and removing take constant time, and what stands still is never touched.
+/// Filing, moving and removing take constant time, and what stands still is never touched. It keeps its own copy of
+/// each filed proxy's bounds, so a proxy whose bounds change is placed again before the next search.
 class ProxyGrid {
 public:
     ProxyGrid();
@@ -22,8 +23,14 @@ public:
     void Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std::vector<Proxy*>& found) const;
 
 private:
-    struct Entry {
+    /// What a search reads of a filed proxy, kept in one table so that the search does not visit the proxies.
+    struct Filed {
+        Bounds bounds;
         Proxy* proxy;
+    };
+    struct Entry {
+        /// The row in `_filed`.
+        std::uint32_t slot;
         std::uint32_t layerBit;
     };
     struct Cell {
@@ -45,6 +52,8 @@ private:
     void ForEachCellOf(const Proxy& proxy, Visit visit);
 
     std::array<Sheet, 4> _sheets;
+    std::vector<Filed> _filed;
+    std::vector<std::uint32_t> _freeSlots;
 };
 
 }  // namespace fb

@@ -355,5 +355,58 @@ TEST(ProxyGridTest, FindsByLayerAfterProxiesShareACellMoveAndLeave) {
     EXPECT_EQ(find(here, 1), std::vector<Proxy*>{&proxies[0]});
 }
 
+// The grid answers from its own copy of the bounds, so that copy must follow every move, also one within a cell, and
+// the answer must be what a look at every proxy gives.
+TEST(ProxyGridTest, FindsWhatALookAtEveryProxyFindsWhileTheyMoveGrowAndLeave) {
+    RandomStream random(3);
+    std::array<Proxy, 60> proxies;
+    const auto scatter = [&](Proxy& proxy) {
+        const float size = random.Value() < 0.1f ? random.Range(10.f, 80.f) : random.Range(0.1f, 2.f);
+        proxy.bounds = Bounds::Around(Vec3(random.Range(-30.f, 30.f), 1, random.Range(-30.f, 30.f)), Vec3(size));
+    };
+    ProxyGrid grid;
+    for (int i = 0; i < std::ssize(proxies); ++i) {
+        proxies[i].id = i + 1;
+        proxies[i].role = i % 3 ? Role::Mover : Role::Fixture;
+        proxies[i].layer = i % 4;
+        scatter(proxies[i]);
+        grid.Place(proxies[i]);
+    }
+    std::vector<Proxy*> found;
+    for (int round = 0; round < 40; ++round) {
+        for (Proxy& proxy : proxies) {
+            if (proxy.filedKind == 0) {
+                if (random.Value() < 0.5f) grid.Place(proxy);
+                continue;
+            }
+            const float roll = random.Value();
+            if (roll < 0.1f) {
+                grid.Remove(proxy);
+                continue;
+            }
+            if (roll < 0.2f) proxy.layer = random.Range(0, 4);
+            if (roll < 0.3f) {
+                scatter(proxy);
+            } else {
+                const Vec3 nudge{random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f)};
+                proxy.bounds.min += nudge;
+                proxy.bounds.max += nudge;
+            }
+            grid.Place(proxy);
+        }
+        const Bounds query = Bounds::Around(Vec3(random.Range(-30.f, 30.f), 1, random.Range(-30.f, 30.f)),
+                                            Vec3(random.Range(0.5f, 20.f)));
+        const LayerMask layers{1u << random.Range(0, 4) | 1u << random.Range(0, 4)};
+        const unsigned kinds = round % 2 ? Proxy::kBodySolid : Proxy::kBodySolid | Proxy::kFixedSolid;
+        std::vector<Proxy*> expected;
+        for (Proxy& proxy : proxies)
+            if (proxy.filedKind != 0 && (proxy.GetKind() & kinds) && layers.Contains(proxy.layer) &&
+                proxy.bounds.Overlaps(query))
+                expected.push_back(&proxy);
+        grid.Find(query, kinds, layers, found);
+        EXPECT_EQ(found, expected) << "round " << round;
+    }
+}
+
 }  // namespace
 }  // namespace fb
