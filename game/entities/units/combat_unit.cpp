@@ -20,7 +20,10 @@ constexpr float kShortestSearchInterval = 0.1f;
 constexpr float kLongestSearchInterval = 1;
 
 /// Ranges are straight lines, so a helicopter would otherwise be out of everyone's reach.
-float ExtraReachFor(const UnitVo& target) { return target.unitType == UnitType::HELICOPTER ? 10 : 0; }
+constexpr float kHelicopterExtraReach = 10;
+float ExtraReachFor(const UnitVo& target) {
+    return target.unitType == UnitType::HELICOPTER ? kHelicopterExtraReach : 0;
+}
 
 bool IsWithin(const Component& unit, const BaseUnitMono& target, float range) {
     const float radius = range + ExtraReachFor(*target.GetUnitVo());
@@ -110,10 +113,13 @@ BaseUnitMono* CombatUnit::FindClosestTarget() const {
     BaseUnitMono* closest = nullptr;
     float closestDistance = std::numeric_limits<float>::max();
 
+    // A vicinity can be a whole army, so those beyond any reach are passed by before anything else is looked at.
+    const float longestReach = detectRange + kHelicopterExtraReach;
     for (BaseUnitMono* candidate : detectedEntities) {
-        if (!candidate || !candidate->IsInPlay()) continue;
-        const UnitVo& record = *candidate->GetUnitVo();
+        if (!candidate) continue;
         const float distance = Distance(position, candidate->Object()->Position());
+        if (distance > longestReach || !candidate->IsInPlay()) continue;
+        const UnitVo& record = *candidate->GetUnitVo();
         const float reach = detectRange + ExtraReachFor(record);
         const bool comesFirst =
             aiFeatures.prioritizePlayer && record.unitStatsVo->isControlledByPlayer && distance < reach;

@@ -134,6 +134,80 @@ TEST(Clustering, ChainsDensePointsAndLeavesOutNoise) {
     EXPECT_EQ(ClusterExt::CenterOf(ClusterExt::FindClusters(points, 6, 3).at(0)), Vec3(2, 0, 9));
 }
 
+// The clusters as the definition gives them, every pair compared, for the faster search to be checked against.
+std::vector<ClusterExt::Cluster> ClustersOfEveryPair(std::span<const ClusterExt::VectorPointData> points,
+                                                     double epsilon, int minPoints) {
+    const auto near = [&](size_t a, size_t b) {
+        const double dx = points[a].Point.X - points[b].Point.X;
+        const double dy = points[a].Point.Y - points[b].Point.Y;
+        return dx * dx + dy * dy <= epsilon * epsilon;
+    };
+    const auto isDense = [&](size_t of) {
+        int neighbours = 1;
+        for (size_t i = 0; i < points.size(); ++i) neighbours += i != of && near(i, of);
+        return neighbours >= minPoints;
+    };
+    std::vector<bool> isTaken(points.size());
+    std::vector<ClusterExt::Cluster> clusters;
+    for (size_t seed = 0; seed < points.size(); ++seed) {
+        if (isTaken[seed] || !isDense(seed)) continue;
+        std::vector<size_t> members{seed};
+        isTaken[seed] = true;
+        for (size_t visited = 0; visited < members.size(); ++visited) {
+            if (!isDense(members[visited])) continue;
+            for (size_t other = 0; other < points.size(); ++other)
+                if (!isTaken[other] && near(members[visited], other)) {
+                    isTaken[other] = true;
+                    members.push_back(other);
+                }
+        }
+        std::ranges::sort(members);
+        clusters.emplace_back();
+        for (size_t member : members) clusters.back().push_back(points[member]);
+    }
+    return clusters;
+}
+
+TEST(Clustering, FindsWhatComparingEveryPairFinds) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const auto indices = [](const std::vector<ClusterExt::Cluster>& clusters) {
+        std::vector<std::vector<int>> result;
+        for (const auto& cluster : clusters) {
+            result.emplace_back();
+            for (const auto& point : cluster) result.back().push_back(point.index);
+        }
+        return result;
+    };
+    RandomStream random(5);
+    const auto crowd = [&](int count, float spread, float step) {
+        std::vector<ClusterExt::VectorPointData> points;
+        for (int i = 0; i < count; ++i) {
+            // Some stand on a lattice, exactly one epsilon or one cell apart, and some on the same spot.
+            const Vec3 at = i % 3 ? Vec3(random.Range(-spread, spread), 0, random.Range(-spread, spread))
+                                  : Vec3(random.Range(-4, 4) * step, 0, random.Range(-4, 4) * step);
+            points.push_back(ClusterExt::ConvertToPoint(at, i));
+        }
+        return points;
+    };
+    struct Case {
+        int count;
+        float spread;
+        float step;
+        double epsilon;
+        int minPoints;
+    };
+    for (const Case& test :
+         {Case{300, 40, 6, 6, 1}, Case{300, 40, 6, 6, 3}, Case{200, 15, 2, 2, 5}, Case{100, 3, 0, 0, 2},
+          Case{50, 1e6f, 6, 6, 1}, Case{40, 10, 1, kInfinity, 2}, Case{40, 10, 1, -3, 2}}) {
+        std::vector<ClusterExt::VectorPointData> points = crowd(test.count, test.spread, test.step);
+        points[1].Point.X = kInfinity;
+        points[2].Point.Y = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_EQ(indices(ClusterExt::FindClusters(points, test.epsilon, test.minPoints)),
+                  indices(ClustersOfEveryPair(points, test.epsilon, test.minPoints)))
+            << test.count << " points, epsilon " << test.epsilon << ", at least " << test.minPoints;
+    }
+}
+
 using SceneGeometry = EngineTest;
 
 TEST_F(SceneGeometry, DistanceTestsAreStrict) {
