@@ -1,5 +1,7 @@
 #include "engine/physics/mover_solver.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 
@@ -75,6 +77,7 @@ const std::vector<Body*>& MoverSolver::Solve() {
     // Walls have the last word. Twice, for corners.
     RelaxWalls();
     RelaxWalls();
+    for (Mover& mover : _movers) HoldBack(mover);
     ReportTouches(_crowdContacts);
     ReportTouches(_wallContacts);
 
@@ -98,14 +101,8 @@ const std::vector<Body*>& MoverSolver::Solve() {
 
 Vec3 MoverSolver::Slide(const Proxy& proxy, Vec3 displacement) {
     constexpr float kMaxStrides = 64;
-    const SceneObject* object = proxy.body ? proxy.body->object : proxy.collider->Object();
-    const float feet = object->Position().y;
     const float length = Length(Flat(displacement));
-    _grid.Find(proxy.bounds.Grown(length + kContactMargin), kSolids, Layers::Get().MetBy(proxy.layer), _found);
-    std::erase_if(_found, [&](const Proxy* other) {
-        return !AreStrangers(proxy, *other) || other->role == Role::Mover || other->role == Role::Character ||
-               IsFloor(*other, feet) || other->footprint.bottom >= proxy.footprint.top || IsPartOf(*other, object);
-    });
+    FindWalls(proxy, length);
 
     // No stride is long enough to carry it through a wall.
     const float longestStride = std::max(proxy.footprint.Thickness() / 2, length / kMaxStrides);
@@ -119,6 +116,53 @@ Vec3 MoverSolver::Slide(const Proxy& proxy, Vec3 displacement) {
         }
     }
     return {way.x, displacement.y, way.y};
+}
+
+void MoverSolver::FindWalls(const Proxy& proxy, float reach) {
+    const SceneObject* object = proxy.body ? proxy.body->object : proxy.collider->Object();
+    const float feet = object->Position().y;
+    _grid.Find(proxy.bounds.Grown(reach + kContactMargin), kSolids, Layers::Get().MetBy(proxy.layer), _found);
+    std::erase_if(_found, [&](const Proxy* other) {
+        return !AreStrangers(proxy, *other) || other->role == Role::Mover || other->role == Role::Character ||
+               IsFloor(*other, feet) || other->footprint.bottom >= proxy.footprint.top || IsPartOf(*other, object);
+    });
+}
+
+/// A push longer than a stride, out of something that came onto the mover or appeared around it, goes only as far as
+/// the walls in its way allow: it stops where it would sink deeper into any of them than it stood before the push.
+void MoverSolver::HoldBack(Mover& mover) {
+    constexpr int kHalvings = 8;
+    const float length = Length(mover.push);
+    float allowed = 1;
+    for (const Proxy* proxy : mover.body->proxies) {
+        const float longestStride = proxy->footprint.Thickness() / 2;
+        if (!proxy->IsMoverSolid() || length <= longestStride) continue;
+        FindWalls(*proxy, length);
+        const auto isClear = [&](float share) {
+            return std::ranges::none_of(_found, [&](const Proxy* wall) {
+                const float before = Separate(proxy->footprint, Vec2(0), wall->footprint).depth;
+                return Separate(proxy->footprint, mover.push * share, wall->footprint).depth >
+                       std::max(before, 0.f) + kSlack;
+            });
+        };
+        // Strides too short to pass any wall, then halvings that end it touching the first wall met.
+        const int strides = static_cast<int>(std::ceil(length / longestStride));
+        float clear = 0;
+        for (int stride = 1; stride <= strides; ++stride) {
+            float blocked = static_cast<float>(stride) / static_cast<float>(strides);
+            if (isClear(blocked)) {
+                clear = blocked;
+                continue;
+            }
+            for (int halving = 0; halving < kHalvings; ++halving) {
+                const float middle = (clear + blocked) / 2;
+                (isClear(middle) ? clear : blocked) = middle;
+            }
+            break;
+        }
+        allowed = std::min(allowed, clear);
+    }
+    mover.push *= allowed;
 }
 
 /// Puts the mover's solids where it asks to be. The object follows when the pushes are known.

@@ -67,6 +67,9 @@ private:
     bool RelaxCrowd();
     void RelaxWalls();
     void ReportTouches(const std::vector<Contact>& contacts);
+    /// Leaves in `_found` the walls within `reach` of the collider that could stop it: neither movers nor floor.
+    void FindWalls(const Proxy& proxy, float reach);
+    void HoldBack(Mover& mover);
 
     ProxyGrid& _grid;
     Contacts& _contacts;

@@ -121,6 +121,25 @@ TEST_F(Physics, AMoverStaysOnATowerAndLeavesABuildingThatAppearsAroundIt) {
     EXPECT_AT(idler, 12.5f, 0, 0);
 }
 
+TEST_F(Physics, AMoverPushedOutOfACrateThatComesDownOnItStopsAtTheWallsInItsWay) {
+    // A row of barriers whose gaps are narrower than the mech, which walks into one and stays wedged in front of it.
+    for (const float x : {-6.75f, -2.25f, 2.25f, 6.75f}) Box("Barrier", {x, 0.6f, 10}, {3, 1.2f, 1});
+    SceneObject* mech =
+        Make("Mech", kZero, R"("CapsuleCollider": {"radius": 1.1, "height": 4, "center": [0, 2, 0]}, "RigidBody": {})");
+    Walk(mech, {0, 0, 5}, 3);
+    EXPECT_NEAR(mech->Position().z, 8.69f, 0.02f);
+
+    // The crate would push it out ahead, through the gap, rather than back or sideways.
+    SceneObject* crate = Make("Crate", {0, 5, 8.4f}, R"("BoxCollider": {"size": [2, 1.6, 2], "center": [0, 0.8, 0]},
+        "RigidBody": {"isDynamic": true, "isKinematic": true})");
+    crate->SetRotation(Euler(10, 0, 0));
+    for (int frame = 0; frame < 60; ++frame) {
+        crate->SetPosition(crate->Position() - Vec3(0, 0.1f, 0));
+        RunFrames();
+        ASSERT_LT(mech->Position().z, 8.71f) << "at frame " << frame;
+    }
+}
+
 TEST_F(Physics, CrowdsPushedTogetherNeitherOverlapMuchNorExplodeNorLeaveTheGround) {
     const std::vector<SceneObject*> units = Crush(8);
     float closest = 1;
