@@ -6,8 +6,11 @@
 namespace fb {
 namespace {
 
-constexpr float kCellSize = 8;
-constexpr float kLargestUncut = 4 * kCellSize;
+/// Small cells leave out more of what lies just outside the view, and cost a draw call where a row of them breaks off.
+constexpr float kCellSize = 4;
+constexpr float kLargestUncut = 32;
+/// A triangle wider than this is drawn whenever its landscape is.
+constexpr float kLargeTriangle = 8;
 
 }  // namespace
 
@@ -27,7 +30,7 @@ void Surface::CutIntoCells() {
         const auto corners = std::span(_geometry.indices).subspan(i, 3);
         Bounds bounds;
         for (const std::uint32_t corner : corners) bounds.Include(_geometry.vertices[corner].position);
-        const bool isLarge = std::max(bounds.Size().x, bounds.Size().z) > kCellSize;
+        const bool isLarge = std::max(bounds.Size().x, bounds.Size().z) > kLargeTriangle;
         const glm::ivec3 place = isLarge ? Vec3(0) : glm::floor(bounds.Center() / kCellSize);
 
         auto& [cellBounds, indices] = cells[{isLarge, place.z, place.x}];

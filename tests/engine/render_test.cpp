@@ -151,11 +151,19 @@ TEST_F(Drawing, ACrowdSharesItsDrawCallsAndWhatIsOutOfViewCostsNothing) {
 }
 
 TEST_F(Drawing, OnlyTheCellsOfALandscapeThatAreInViewAreDrawn) {
-    Assets::Provide("Models/Avenue",
-                    R"({"shapes": [{"model": "Pillar", "repeat": {"count": 200, "step": [0, 0, 5]}}]})");
-    Spawn(R"({"model": "Avenue", "position": [0, 0, -500]})");
-    EXPECT_TRUE(Shows({0, 4, 10}, kRed));
-    EXPECT_LT(RenderSystem::LastFrameStats().triangles, 400);
+    // A block wider than a cell belongs to the cell around its middle.
+    const std::array blocks{R"({"model": "Pillar"})", R"({"box": [7, 4, 2], "on": [0, 0, 0], "color": "#ff0000"})"};
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const std::string avenue = fmt::format("Avenue{}", i);
+        Assets::Provide(
+            "Models/" + avenue,
+            fmt::format(R"({{"shapes": [{{"group": [{}], "repeat": {{"count": 200, "step": [0, 0, 5]}}}}]}})",
+                        blocks[i]));
+        SceneObject* landscape = Spawn(fmt::format(R"({{"model": "{}", "position": [0, 0, -500]}})", avenue));
+        EXPECT_TRUE(Shows({0, 4, 10}, kRed)) << avenue;
+        EXPECT_LT(RenderSystem::LastFrameStats().triangles, 400) << avenue;
+        landscape->SetActive(false);
+    }
 }
 
 constexpr std::string_view kEffect = R"({
