@@ -60,17 +60,21 @@ gl::VertexArray& Surface::VertexArray() const {
     return _buffers->array;
 }
 
-Mesh::Mesh(std::string name, Geometry visible, Geometry shadow)
-    : _name(std::move(name)), _visible(std::move(visible)), _shadow(std::move(shadow)) {}
+Mesh::Mesh(std::string name, Geometry visible, Geometry shadow, Geometry distant)
+    : _name(std::move(name)), _visible(std::move(visible)), _shadow(std::move(shadow)) {
+    if (distant.TriangleCount() > 0 && distant.TriangleCount() < _visible.GetGeometry().TriangleCount())
+        _distant.emplace(std::move(distant));
+}
 
 MeshRef Mesh::Combine(std::span<const Piece> pieces, std::string name) {
-    Geometry visible, shadow;
+    Geometry visible, shadow, distant;
     for (const auto& [mesh, matrix] : pieces) {
         if (!mesh) continue;
         visible.Append(mesh->Visible().GetGeometry(), matrix);
         shadow.Append(mesh->Shadow().GetGeometry(), matrix);
+        distant.Append(mesh->Distant().GetGeometry(), matrix);
     }
-    return std::make_shared<Mesh>(std::move(name), std::move(visible), std::move(shadow));
+    return std::make_shared<Mesh>(std::move(name), std::move(visible), std::move(shadow), std::move(distant));
 }
 
 }  // namespace fb

@@ -49,7 +49,7 @@ class Mesh;
 /// Meshes never change and are shared. In data one is "Model" for all of a model's parts merged, or "Model:Part".
 using MeshRef = std::shared_ptr<const Mesh>;
 
-/// The shapes of one rigid thing, and those that cast its shadow.
+/// The shapes of one rigid thing, those that cast its shadow, and perhaps cheaper ones for where it is drawn small.
 class Mesh {
 public:
     struct Piece {
@@ -57,7 +57,8 @@ public:
         Mat4 matrix{1};
     };
 
-    Mesh(std::string name, Geometry visible, Geometry shadow);
+    /// `distant` is kept if it has fewer triangles than `visible`.
+    Mesh(std::string name, Geometry visible, Geometry shadow, Geometry distant = {});
     /// One new mesh of all the pieces, each moved by its matrix.
     static MeshRef Combine(std::span<const Piece> pieces, std::string name = "Combined");
 
@@ -66,11 +67,14 @@ public:
     const Bounds& GetBounds() const { return _visible.GetBounds(); }
     const Surface& Visible() const { return _visible; }
     const Surface& Shadow() const { return _shadow; }
+    /// Stands in for `Visible` a few pixels across: the same shapes, less round.
+    const Surface& Distant() const { return _distant ? *_distant : _visible; }
 
 private:
     std::string _name;
     Surface _visible;
     Surface _shadow;
+    std::optional<Surface> _distant;
 };
 
 template <>

@@ -10,13 +10,20 @@
 namespace fb {
 namespace {
 
-MeshRef MakeMesh(const std::string& name, BakedShapes shapes) {
+MeshRef MakeMesh(const std::string& name, BakedShapes shapes, Geometry distant) {
     // A landscape takes megabytes, and a game that draws nothing only needs its box.
-    if (const Bounds box = shapes.visible.GetBounds(); Surface::IsScenery(box) && !RenderSystem::CanDraw()) {
+    const Bounds box = shapes.visible.GetBounds();
+    if (Surface::IsScenery(box) && !RenderSystem::CanDraw()) {
         shapes = {};
         shapes.visible.Append(primitives::Box(box.Size()), Compose(box.Center(), kNoRotation, kOne));
     }
-    return std::make_shared<Mesh>(name, std::move(shapes.visible), std::move(shapes.shadow));
+    if (Surface::IsScenery(box)) distant = {};  // Never small as a whole.
+    return std::make_shared<Mesh>(name, std::move(shapes.visible), std::move(shapes.shadow), std::move(distant));
+}
+
+/// Only a game that draws needs the cheaper shapes.
+BakedPart BakeDistant(const DataCursor& name) {
+    return RenderSystem::CanDraw() ? BakeModel(name, Detail::Distant) : BakedPart();
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ MeshRef Models::LoadMesh(const DataCursor& at) {
         MeshRef& mesh = Get()._merged[name];
         if (!mesh) {
             const BakedPart root = BakeModel(at);
-            mesh = MakeMesh(root.name, root.Merged());
+            mesh = MakeMesh(root.name, root.Merged(), BakeDistant(at).Merged().visible);
         }
         return mesh;
     }
@@ -61,11 +68,12 @@ std::vector<MeshRef> Models::PartMeshes(std::string_view model) {
 const Models::Model& Models::Load(const DataCursor& name) {
     if (const auto loaded = _models.find(name.Text()); loaded != _models.end()) return loaded->second;
     Model model;
-    model.node = AddPart(model, name.Text(), "", BakeModel(name));
+    model.node = AddPart(model, name.Text(), "", BakeModel(name), BakeDistant(name));
     return _models.emplace(name.Text(), std::move(model)).first->second;
 }
 
-Data Models::AddPart(Model& model, const std::string& modelName, const std::string& path, const BakedPart& part) {
+Data Models::AddPart(Model& model, const std::string& modelName, const std::string& path, const BakedPart& part,
+                     const BakedPart& distant) {
     Data node = Data::Map();
     if (!path.empty()) {
         node["position"] = ToData(part.position);
@@ -73,12 +81,14 @@ Data Models::AddPart(Model& model, const std::string& modelName, const std::stri
         node["scale"] = ToData(part.scale);
     }
     if (!part.shapes.visible.indices.empty()) {
-        model.meshes.emplace_back(path, MakeMesh(part.name, part.shapes));
+        model.meshes.emplace_back(path, MakeMesh(part.name, part.shapes, distant.shapes.visible));
         node["components"]["MeshRenderer"]["mesh"] = fmt::format("{}:{}", modelName, path);
     }
-    for (const BakedPart& child : part.parts) {
-        node["children"][child.name] =
-            AddPart(model, modelName, path.empty() ? child.name : path + '/' + child.name, child);
+    static const BakedPart kNone;
+    for (std::size_t i = 0; i < part.parts.size(); ++i) {
+        const BakedPart& child = part.parts[i];
+        node["children"][child.name] = AddPart(model, modelName, path.empty() ? child.name : path + '/' + child.name,
+                                               child, i < distant.parts.size() ? distant.parts[i] : kNone);
     }
     return node;
 }

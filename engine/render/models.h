@@ -40,7 +40,9 @@ private:
     };
 
     const Model& Load(const DataCursor& name);
-    static Data AddPart(Model& model, const std::string& modelName, const std::string& path, const BakedPart& part);
+    /// `distant` is the same part baked for where it is drawn small, or empty.
+    static Data AddPart(Model& model, const std::string& modelName, const std::string& path, const BakedPart& part,
+                        const BakedPart& distant);
 
     std::map<std::string, Model, std::less<>> _models;
     std::map<std::string, MeshRef, std::less<>> _merged;

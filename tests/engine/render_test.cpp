@@ -166,6 +166,18 @@ TEST_F(Drawing, OnlyTheCellsOfALandscapeThatAreInViewAreDrawn) {
     }
 }
 
+TEST_F(Drawing, WhatIsDrawnFewPixelsAcrossIsLessRoundAndStillShows) {
+    Assets::Provide("Models/Ball", R"({"shapes": [{"lathe": [[0, 0], [1, 1], [0, 2]], "color": "#ff0000"}]})");
+    SceneObject* ball = Spawn(R"({"model": "Ball"})");
+    std::array<int, 2> triangles{};
+    for (const int scale : {1, 4}) {
+        ball->SetLocalScale(Vec3(static_cast<float>(scale)));
+        EXPECT_TRUE(Shows({0, static_cast<float>(scale), 0}, kRed)) << scale;
+        triangles[scale / 4] = RenderSystem::LastFrameStats().triangles;
+    }
+    EXPECT_LT(triangles[0], triangles[1]);
+}
+
 constexpr std::string_view kEffect = R"({
     "components": {"ParticleSystem": {"burst": 5, "lifetime": 0.5}},
     "children": {"Smoke": {"components": {"ParticleSystem": {"loop": true, "rate": 10, "lifetime": 2}}}}

@@ -5,6 +5,9 @@
 namespace fb {
 namespace {
 
+/// A copy whose box is at most this many pixels across is drawn with its mesh's distant surface.
+constexpr float kDistantPixels = 40;
+
 const std::string kPlacement = R"(
 layout(location = 0) in vec3 corner;
 layout(location = 3) in vec4 row0;
@@ -56,6 +59,7 @@ void MeshBatch::Begin(const RenderView& view, const Lighting& lighting) {
     _lighting = &lighting;
     _toClipSpace = view.ViewProjection();
     _inView = Frustum(_toClipSpace);
+    _pixelsPerUnit = view.projection[1][1] * static_cast<float>(view.size.y) / 2;
     for (Queue* queue : {&_shadows, &_small, &_large, &_backdrops, &_transparent}) queue->Clear();
 }
 
@@ -70,12 +74,21 @@ void MeshBatch::Add(const Mesh& mesh, const Bounds& bounds, const Mat4& matrix, 
     if (_inView.Touches(box)) {
         const Vec3 size = bounds.Size();
         const bool isSmall = _lighting->IsSmall(std::max({size.x, size.y, size.z}) * Length(Vec3(matrix[0])));
-        (!isOpaque ? _transparent : isSmall ? _small : _large).Add(mesh.Visible(), instance);
+        const Surface& surface = PixelsAcross(box) <= kDistantPixels ? mesh.Distant() : mesh.Visible();
+        (!isOpaque ? _transparent : isSmall ? _small : _large).Add(surface, instance);
     }
     if (castsShadow && isOpaque && !mesh.Shadow().GetBounds().IsEmpty() &&
         _lighting->Casters().Touches(mesh.Shadow().GetBounds().Transformed(matrix))) {
         _shadows.Add(mesh.Shadow(), instance);
     }
+}
+
+float MeshBatch::PixelsAcross(const Bounds& box) const {
+    const Vec3 size = box.Size();
+    const float depth = glm::dot(Vec4(_toClipSpace[0][3], _toClipSpace[1][3], _toClipSpace[2][3], _toClipSpace[3][3]),
+                                 Vec4(box.Center(), 1));
+    if (depth <= 0) return std::numeric_limits<float>::max();
+    return std::max({size.x, size.y, size.z}) * _pixelsPerUnit / depth;
 }
 
 void MeshBatch::AddBackdrop(const Mesh& mesh, const Mat4& matrix, Vec4 color) {

@@ -50,6 +50,8 @@ private:
         void Clear();
     };
 
+    /// About how large a box in the world looks, at the height of the view. Huge for one around the camera.
+    float PixelsAcross(const Bounds& box) const;
     void DrawLit(Queue& queue, const gl::Program& program, gl::Blend blend);
     void Draw(Queue& queue, const Frustum& frustum);
     gl::VertexArray& Select(const Surface& surface, std::size_t firstInstance) const;
@@ -68,6 +70,7 @@ private:
     const Lighting* _lighting = nullptr;
     Mat4 _toClipSpace{1};
     Frustum _inView;
+    float _pixelsPerUnit = 1;
 };
 
 }  // namespace fb

@@ -17,6 +17,7 @@ struct Scope {
     std::vector<std::string> openModels;
     /// Every key is read, and every primitive left empty.
     bool isDryRun = false;
+    Detail detail = Detail::Full;
 
     Color Resolve(const DataCursor& at) const {
         std::optional<Data> renamed;
@@ -69,7 +70,7 @@ BakedShapes BakeShapes(const DataCursor& list, const Scope& scope) {
 
 /// What the copies of a shape choose from: one thing, unless it is a "oneOf".
 std::vector<BakedShapes> BakeVariants(RecordReader& shape, const Scope& scope) {
-    if (std::optional<Geometry> primitive = ReadPrimitive(shape)) {
+    if (std::optional<Geometry> primitive = ReadPrimitive(shape, scope.detail)) {
         if (scope.isDryRun) return {BakedShapes()};
         for (Vertex& vertex : primitive->vertices) Paint(vertex, scope.color);
         return {{*primitive, IsFlat(*primitive) ? Geometry() : *primitive}};
@@ -212,7 +213,7 @@ BakedShapes BakedPart::Merged() const {
     return merged;
 }
 
-BakedPart BakeModel(const DataCursor& name) { return BakeFile(name, {}); }
+BakedPart BakeModel(const DataCursor& name, Detail detail) { return BakeFile(name, {.detail = detail}); }
 
 void ProofreadModel(const DataCursor& name) { BakeFile(name, {.isDryRun = true}); }
 

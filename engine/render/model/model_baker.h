@@ -5,6 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/render/geometry.h"
+#include "engine/render/model/shapes.h"
 
 namespace fb {
 
@@ -29,8 +30,9 @@ struct BakedPart {
     BakedShapes Merged() const;
 };
 
-/// Reads the model that `name` names; docs/models.md has the format. Bad data throws `DataError`.
-BakedPart BakeModel(const DataCursor& name);
+/// Reads the model that `name` names; docs/models.md has the format. Bad data throws `DataError`. Every detail bakes
+/// into parts of the same names and order.
+BakedPart BakeModel(const DataCursor& name, Detail detail = Detail::Full);
 /// Throws what `BakeModel` would, in a fraction of the time.
 void ProofreadModel(const DataCursor& name);
 

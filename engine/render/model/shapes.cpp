@@ -8,8 +8,16 @@ namespace {
 
 using Key = std::string_view;
 
+/// That of the shape being read.
+thread_local Detail detail = Detail::Full;
+
 primitives::Spin ReadSpin(RecordReader& shape, int usualSides = 10) {
-    return {shape.Count("sides", usualSides, 3), shape.Get("arc", 360.f)};
+    constexpr int kFewestDistantSides = 4;
+    int sides = shape.Count("sides", usualSides, 3);
+    // Drawn a few pixels across, the outline moves by less than one.
+    if (detail == Detail::Distant && sides > kFewestDistantSides)
+        sides = std::max(kFewestDistantSides, static_cast<int>(std::lround(sides * 0.8f)));
+    return {sides, shape.Get("arc", 360.f)};
 }
 
 Geometry Moved(Geometry geometry, const Mat4& matrix) {
@@ -155,7 +163,8 @@ Mat4 ReadAxis(RecordReader& shape, bool isOutline) {
 
 }  // namespace
 
-std::optional<Geometry> ReadPrimitive(RecordReader& shape) {
+std::optional<Geometry> ReadPrimitive(RecordReader& shape, Detail detailWanted) {
+    detail = detailWanted;
     for (const Kind& kind : kKinds) {
         if (shape.Has(kind.key)) return Moved(kind.read(shape, kind.key), ReadAxis(shape, kind.isOutline));
     }

@@ -7,8 +7,11 @@
 
 namespace fb {
 
+/// How finely round shapes are cut. `Distant` takes a fifth fewer sides, for copies that are drawn small.
+enum class Detail { Full, Distant };
+
 /// The white geometry of a shape that is one primitive, laid along its "axis"; nothing for any other kind of shape.
-std::optional<Geometry> ReadPrimitive(RecordReader& shape);
+std::optional<Geometry> ReadPrimitive(RecordReader& shape, Detail detail = Detail::Full);
 
 /// Where the copies of a shape go: the identity alone when it asks for none.
 std::vector<Mat4> ReadCopies(RecordReader& shape);
