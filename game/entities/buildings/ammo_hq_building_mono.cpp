@@ -134,7 +134,9 @@ Routine AmmoHqBuildingMono::Produce() {
 }
 
 void AmmoHqBuildingMono::PlayGrabAnimation(float seconds) {
-    SceneObject* tag = tagVisuals.at(ammoBuildingVo->buildingCurrency - 1);
+    // The topmost tag that shows: a damaged save may claim more than the press can show.
+    const int shown = std::min(ammoBuildingVo->buildingCurrency, static_cast<int>(tagVisuals.size()));
+    SceneObject* tag = tagVisuals.at(shown - 1);
     for (const SceneObject* moving : {pressStick.Get(), press.Get(), tag}) tween::Kill(moving);
     const Vec3 place = tag->LocalPosition();
     const float restScale = pressStick->LocalScale().y;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/markings.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -180,6 +182,17 @@ TEST_F(Buildings, ThePressMakesTwoPiecesOfEachTagUntilItsShelfIsFull) {
     game->Run(0.2f);
     EXPECT_EQ(CountActive(factory->tagVisuals), 6);
     EXPECT_LT(Distance(factory->tagVisuals[5]->Position(), factory->stackPointB->Position() + kUp * 0.2f), 1e-3f);
+}
+
+TEST_F(Buildings, ThePressWorksFromASaveThatClaimsMoreTagsThanItHolds) {
+    auto* factory = Build<AmmoHqBuildingMono>("AmmoBuilding", 0);
+    AmmoBuildingVo& stock = *factory->ammoBuildingVo;
+    Upgrade(factory, 1);
+    stock.buildingCurrency = std::numeric_limits<int>::max();
+    stock.buildingAmmoCount = 0;
+    game->Run(factory->weaponGenerateTime[1] + 0.1f);
+    EXPECT_EQ(stock.buildingAmmoCount, 2);
+    EXPECT_EQ(stock.buildingCurrency, std::numeric_limits<int>::max() - 1);
 }
 
 TEST_F(Buildings, TheAirportStartsWreckedAndLoadsItsBombsInOneSecond) {
