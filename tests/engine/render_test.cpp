@@ -178,6 +178,16 @@ TEST_F(Drawing, WhatIsDrawnFewPixelsAcrossIsLessRoundAndStillShows) {
     EXPECT_LT(triangles[0], triangles[1]);
 }
 
+TEST_F(Drawing, AFineShapeIsLeftOutOfWhatIsDrawnFewPixelsAcross) {
+    Assets::Provide("Models/Capped", R"({"shapes": [{"box": 1.2, "on": [0, 0, 0], "color": "#ff0000"},
+        {"box": [0.8, 0.3, 0.8], "on": [0, 1.2, 0], "color": "#0000ff", "fine": true}]})");
+    SceneObject* capped = Spawn(R"({"model": "Capped"})");
+    for (const auto& [scale, color] : {std::pair(1.f, kRed), std::pair(4.f, kBlue)}) {
+        capped->SetLocalScale(Vec3(scale));
+        EXPECT_TRUE(Shows({0, 1.35f * scale, 0}, color)) << scale;
+    }
+}
+
 constexpr std::string_view kEffect = R"({
     "components": {"ParticleSystem": {"burst": 5, "lifetime": 0.5}},
     "children": {"Smoke": {"components": {"ParticleSystem": {"loop": true, "rate": 10, "lifetime": 2}}}}

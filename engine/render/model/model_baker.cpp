@@ -149,6 +149,8 @@ BakedShapes BakeShape(const DataCursor& at, const Scope& outer) {
             Paint(vertex, PaintOf(vertex, brightness));
     }
     AddMirrorImages(baked, shape);
+    // A small detail vanishes a few pixels across; it still casts its shadow, which is taken from the full baking.
+    if (shape.Get("fine", false) && scope.detail == Detail::Distant) baked.visible = {};
     shape.RejectUnknownKeys();
     return baked;
 }
