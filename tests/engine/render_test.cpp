@@ -178,6 +178,19 @@ TEST_F(Drawing, WhatIsDrawnFewPixelsAcrossIsLessRoundAndStillShows) {
     EXPECT_LT(triangles[0], triangles[1]);
 }
 
+TEST_F(Drawing, HowLargeACopyIsDrawnDoesNotDependOnWhichWayItIsTurned) {
+    // About 35 pixels across, while the box around it tilted reaches 50.
+    Assets::Provide("Models/Drum", R"({"shapes": [{"cylinder": [1.1, 2.2], "color": "#ff0000"}]})");
+    SceneObject* drum = Spawn(R"({"model": "Drum"})");
+    std::array<int, 2> triangles{};
+    for (const int tilt : {0, 1}) {
+        drum->SetLocalRotation(Euler(45.f * tilt, 0, 0));
+        RenderSystem::Capture();
+        triangles[tilt] = RenderSystem::LastFrameStats().triangles;
+    }
+    EXPECT_EQ(triangles[0], triangles[1]);
+}
+
 TEST_F(Drawing, AFineShapeIsLeftOutOfWhatIsDrawnFewPixelsAcross) {
     Assets::Provide("Models/Capped", R"({"shapes": [{"box": 1.2, "on": [0, 0, 0], "color": "#ff0000"},
         {"box": [0.8, 0.3, 0.8], "on": [0, 1.2, 0], "color": "#0000ff", "fine": true}]})");

@@ -72,9 +72,11 @@ void MeshBatch::Add(const Mesh& mesh, const Bounds& bounds, const Mat4& matrix, 
     const Instance instance{{rows[0], rows[1], rows[2]}, look};
     const bool isOpaque = look.color.a >= 1;
     if (_inView.Touches(box)) {
+        // The longest side of its own box, so that a copy that turns keeps its surface.
         const Vec3 size = bounds.Size();
-        const bool isSmall = _lighting->IsSmall(std::max({size.x, size.y, size.z}) * Length(Vec3(matrix[0])));
-        const Surface& surface = PixelsAcross(box) <= kDistantPixels ? mesh.Distant() : mesh.Visible();
+        const float extent = std::max({size.x, size.y, size.z}) * Length(Vec3(matrix[0]));
+        const bool isSmall = _lighting->IsSmall(extent);
+        const Surface& surface = PixelsAcross(extent, box.Center()) <= kDistantPixels ? mesh.Distant() : mesh.Visible();
         (!isOpaque ? _transparent : isSmall ? _small : _large).Add(surface, instance);
     }
     if (castsShadow && isOpaque && !mesh.Shadow().GetBounds().IsEmpty() &&
@@ -83,12 +85,11 @@ void MeshBatch::Add(const Mesh& mesh, const Bounds& bounds, const Mat4& matrix, 
     }
 }
 
-float MeshBatch::PixelsAcross(const Bounds& box) const {
-    const Vec3 size = box.Size();
-    const float depth = glm::dot(Vec4(_toClipSpace[0][3], _toClipSpace[1][3], _toClipSpace[2][3], _toClipSpace[3][3]),
-                                 Vec4(box.Center(), 1));
+float MeshBatch::PixelsAcross(float extent, Vec3 center) const {
+    const float depth =
+        glm::dot(Vec4(_toClipSpace[0][3], _toClipSpace[1][3], _toClipSpace[2][3], _toClipSpace[3][3]), Vec4(center, 1));
     if (depth <= 0) return std::numeric_limits<float>::max();
-    return std::max({size.x, size.y, size.z}) * _pixelsPerUnit / depth;
+    return extent * _pixelsPerUnit / depth;
 }
 
 void MeshBatch::AddBackdrop(const Mesh& mesh, const Mat4& matrix, Vec4 color) {

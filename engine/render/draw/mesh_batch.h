@@ -50,8 +50,8 @@ private:
         void Clear();
     };
 
-    /// About how large a box in the world looks, at the height of the view. Huge for one around the camera.
-    float PixelsAcross(const Bounds& box) const;
+    /// About how large a length in the world looks at `center`, at the height of the view. Huge around the camera.
+    float PixelsAcross(float extent, Vec3 center) const;
     void DrawLit(Queue& queue, const gl::Program& program, gl::Blend blend);
     void Draw(Queue& queue, const Frustum& frustum);
     gl::VertexArray& Select(const Surface& surface, std::size_t firstInstance) const;
