@@ -214,8 +214,10 @@ void SetState(Blend blend, Depth depth, bool cullBackFaces) {
     Switch(GL_DEPTH_TEST, depth != Depth::Off);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(depth == Depth::TestAndWrite);
-    Switch(GL_CULL_FACE, cullBackFaces);
+    CullBackFaces(cullBackFaces);
     glFrontFace(GL_CW);  // The world is left-handed.
 }
+
+void CullBackFaces(bool isCulling) { Switch(GL_CULL_FACE, isCulling); }
 
 }  // namespace fb::gl

@@ -149,5 +149,7 @@ enum class Depth { Off, Test, TestAndWrite };
 
 /// Every pass sets all that it relies on, and restores nothing.
 void SetState(Blend blend, Depth depth, bool cullBackFaces = false);
+/// Changes what `SetState` set about back faces alone.
+void CullBackFaces(bool isCulling);
 
 }  // namespace fb::gl

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace fb {
@@ -12,9 +13,57 @@ constexpr float kLargestUncut = 32;
 /// A triangle wider than this is drawn whenever its landscape is.
 constexpr float kLargeTriangle = 8;
 
+/// Keeps the triangles that face one way of a sheet whose two faces cover the same place.
+bool KeepOneFaceOfASheet(Geometry& geometry) {
+    constexpr float kThinnestSolid = 0.001f;
+    constexpr float kSamePlace = 1e-4f;
+    const Vec3 size = geometry.GetBounds().Size();
+    if (geometry.indices.empty() || std::min({size.x, size.y, size.z}) >= kThinnestSolid) return false;
+
+    struct Face {
+        Bounds bounds;
+        float area = 0;
+        std::vector<std::uint32_t> indices;
+    };
+    std::array<Face, 2> faces;
+    std::optional<Vec3> facing;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const auto corners = std::span(geometry.indices).subspan(i, 3);
+        const auto at = [&](int corner) { return geometry.vertices[corners[corner]].position; };
+        const Vec3 across = glm::cross(at(1) - at(0), at(2) - at(0));
+        if (!facing) facing = across;
+        Face& face = faces[glm::dot(across, *facing) > 0 ? 0 : 1];
+        face.area += Length(across) / 2;
+        for (int corner = 0; corner < 3; ++corner) face.bounds.Include(at(corner));
+        face.indices.insert(face.indices.end(), corners.begin(), corners.end());
+    }
+    const auto& [front, back] = faces;
+    if (back.indices.empty() || std::abs(front.area - back.area) > kSamePlace ||
+        Distance(front.bounds.min, back.bounds.min) > kSamePlace ||
+        Distance(front.bounds.max, back.bounds.max) > kSamePlace) {
+        return false;
+    }
+    geometry.indices = front.indices;
+    return true;
+}
+
+/// The triangles turned to face the other way.
+Geometry Reversed(Geometry geometry) {
+    for (Vertex& vertex : geometry.vertices) vertex.normal = -vertex.normal;
+    for (std::size_t i = 0; i < geometry.indices.size(); i += 3)
+        std::swap(geometry.indices[i + 1], geometry.indices[i + 2]);
+    return geometry;
+}
+
+Surface ShadowOf(Geometry geometry) {
+    const bool isTwoSided = KeepOneFaceOfASheet(geometry);
+    return Surface(std::move(geometry), isTwoSided);
+}
+
 }  // namespace
 
-Surface::Surface(Geometry geometry) : _geometry(std::move(geometry)), _bounds(_geometry.GetBounds()) {
+Surface::Surface(Geometry geometry, bool isTwoSided)
+    : _geometry(std::move(geometry)), _bounds(_geometry.GetBounds()), _isTwoSided(isTwoSided) {
     if (IsScenery(_bounds)) CutIntoCells();
 }
 
@@ -61,7 +110,7 @@ gl::VertexArray& Surface::VertexArray() const {
 }
 
 Mesh::Mesh(std::string name, Geometry visible, Geometry shadow, Geometry distant)
-    : _name(std::move(name)), _visible(std::move(visible)), _shadow(std::move(shadow)) {
+    : _name(std::move(name)), _visible(std::move(visible)), _shadow(ShadowOf(std::move(shadow))) {
     if (distant.TriangleCount() > 0 && distant.TriangleCount() < _visible.GetGeometry().TriangleCount())
         _distant.emplace(std::move(distant));
 }
@@ -72,6 +121,7 @@ MeshRef Mesh::Combine(std::span<const Piece> pieces, std::string name) {
         if (!mesh) continue;
         visible.Append(mesh->Visible().GetGeometry(), matrix);
         shadow.Append(mesh->Shadow().GetGeometry(), matrix);
+        if (mesh->Shadow().IsTwoSided()) shadow.Append(Reversed(mesh->Shadow().GetGeometry()), matrix);
         distant.Append(mesh->Distant().GetGeometry(), matrix);
     }
     return std::make_shared<Mesh>(std::move(name), std::move(visible), std::move(shadow), std::move(distant));

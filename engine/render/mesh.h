@@ -19,7 +19,8 @@ public:
         int indexCount = 0;
     };
 
-    explicit Surface(Geometry geometry);
+    /// A two-sided surface is drawn whichever way it faces.
+    explicit Surface(Geometry geometry, bool isTwoSided = false);
     /// Whether something of this extent is a landscape rather than an object.
     static bool IsScenery(const Bounds& bounds);
 
@@ -27,6 +28,7 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     /// In the order of their indices. Empty for a small surface.
     const std::vector<Cell>& Cells() const { return _cells; }
+    bool IsTwoSided() const { return _isTwoSided; }
     /// Uploads on first use. Inputs 0 to 2 are position, normal and colour.
     gl::VertexArray& VertexArray() const;
 
@@ -41,6 +43,7 @@ private:
 
     Geometry _geometry;
     Bounds _bounds;
+    bool _isTwoSided = false;
     std::vector<Cell> _cells;
     mutable std::optional<Buffers> _buffers;
 };
@@ -66,6 +69,7 @@ public:
     const std::string& Name() const { return _name; }
     const Bounds& GetBounds() const { return _visible.GetBounds(); }
     const Surface& Visible() const { return _visible; }
+    /// A flat shadow whose two faces cover the same place keeps one of them and is two-sided.
     const Surface& Shadow() const { return _shadow; }
     /// Stands in for `Visible` a few pixels across: the same shapes, less round.
     const Surface& Distant() const { return _distant ? *_distant : _visible; }

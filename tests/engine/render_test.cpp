@@ -191,6 +191,26 @@ TEST_F(Drawing, HowLargeACopyIsDrawnDoesNotDependOnWhichWayItIsTurned) {
     EXPECT_EQ(triangles[0], triangles[1]);
 }
 
+TEST_F(Drawing, AFlatShadowThatFacesBothWaysIsDrawnOnceAndCastsEitherWayUp) {
+    // A lid high above the ground, which the sun from the left throws 3 to the right.
+    constexpr std::string_view kLid = R"({{"shapes": [{{"box": [2, 0.1, 2], "color": "#ff0000", "shadow": false}}],
+        "shadow": [{{"flat": [2, 2]}}{}]}})";
+    Assets::Provide("Models/Lid", fmt::format(kLid, ""));
+    Assets::Provide("Models/TwoFacedLid", fmt::format(kLid, R"(, {"flat": [2, 2], "rotate": [180, 0, 0]})"));
+    std::map<std::string, int> triangles;
+    for (const std::string model : {"Lid", "TwoFacedLid"}) {
+        SceneObject* lid = Spawn(fmt::format(R"({{"model": "{}", "position": [0, 3, 0]}})", model));
+        for (const float turn : {0.f, 180.f}) {
+            lid->SetLocalRotation(Euler(turn, 0, 0));
+            const bool isShaded = Seen({3, 0, 0}).r < 200;
+            EXPECT_EQ(isShaded, turn == 0 || model == "TwoFacedLid") << model << turn;
+        }
+        triangles[model] = RenderSystem::LastFrameStats().triangles;
+        lid->SetActive(false);
+    }
+    EXPECT_EQ(triangles["TwoFacedLid"], triangles["Lid"]);
+}
+
 TEST_F(Drawing, AFineShapeIsLeftOutOfWhatIsDrawnFewPixelsAcross) {
     Assets::Provide("Models/Capped", R"({"shapes": [{"box": 1.2, "on": [0, 0, 0], "color": "#ff0000"},
         {"box": [0.8, 0.3, 0.8], "on": [0, 1.2, 0], "color": "#0000ff", "fine": true}]})");

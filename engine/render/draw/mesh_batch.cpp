@@ -131,6 +131,7 @@ void MeshBatch::Draw(Queue& queue, const Frustum& frustum) {
 
     std::size_t first = 0;
     for (const auto& [surface, copies] : queue.groups) {
+        if (surface->IsTwoSided()) gl::CullBackFaces(false);
         if (surface->Cells().empty()) {
             const std::size_t perCall = isInstancing ? copies.size() : 1;
             for (std::size_t i = 0; i < copies.size(); i += perCall)
@@ -138,6 +139,8 @@ void MeshBatch::Draw(Queue& queue, const Frustum& frustum) {
         } else {
             for (std::size_t i = 0; i < copies.size(); ++i) DrawCells(*surface, first + i, frustum);
         }
+        // Only a shadow is two-sided, and the shadow pass culls the faces turned from the sun.
+        if (surface->IsTwoSided()) gl::CullBackFaces(true);
         first += copies.size();
     }
 }
