@@ -12,7 +12,6 @@
 namespace fb {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr float kFloorHeight = -0.02f;
 
 }  // namespace
@@ -55,13 +54,15 @@ void RenderSystem::EndFrame() {
 void RenderSystem::Draw() {
     gl::FrameStats() = {};
     std::optional<FrameTarget>& target = _pipeline->target;
-    if (!target || target->Size() != _window.Size()) target.emplace(_window.Size(), kSamples);
+    if (!target || target->Size() != _window.Size()) target.emplace(_window.Size());
 
     const Atmosphere atmosphere = _atmospheres.empty() ? Atmosphere() : *_atmospheres.back();
     const Camera& camera = *Camera::Main();
     const RenderView view{camera.ViewMatrix(), camera.ProjectionMatrix(), target->Size()};
     DrawWorld(view, atmosphere);
     target->End();
+    // Graphics smooth their own edges, and would only blur.
+    for (RenderPass* pass : _passes) pass->DrawWorld(view);
     for (RenderPass* pass : _passes) pass->DrawOverlay(view);
 }
 
@@ -85,7 +86,6 @@ void RenderSystem::DrawWorld(const RenderView& view, const Atmosphere& atmospher
     list.meshes.DrawOpaque();
     list.meshes.DrawTransparent();
     list.flats.Draw(view, lighting);
-    for (RenderPass* pass : _passes) pass->DrawWorld(view);
 }
 
 }  // namespace fb

@@ -147,7 +147,21 @@ TEST_F(Drawing, ACrowdSharesItsDrawCallsAndWhatIsOutOfViewCostsNothing) {
 
     army->SetPosition({100, 0, 0});
     RenderSystem::Capture();
-    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 1);  // The ground.
+    EXPECT_EQ(RenderSystem::LastFrameStats().drawCalls, 2);  // The ground, and the smoothing of its edges.
+}
+
+TEST_F(Drawing, TheStairsAlongAnEdgeAreSmoothedAndAnEvenSurfaceIsLeftAlone) {
+    Spawn(R"({"model": "Pillar", "rotation": [0, 30, 0]})");
+    const Screenshot shot = RenderSystem::Capture();
+    int blended = 0, pureRed = 0;
+    for (size_t at = 0; at < shot.pixels.size(); at += Screenshot::kChannels) {
+        const glm::ivec3 color{shot.pixels[at], shot.pixels[at + 1], shot.pixels[at + 2]};
+        // Between the red of the pillar's top and the white ground, which no surface is lit as.
+        blended += color.r > 230 && color.g > 60 && color.g < 200 && std::abs(color.g - color.b) < 16;
+        pureRed += color == kRed;
+    }
+    EXPECT_GT(blended, 20);
+    EXPECT_GT(pureRed, 100) << "the inside of the top keeps its colour";
 }
 
 TEST_F(Drawing, OnlyTheCellsOfALandscapeThatAreInViewAreDrawn) {
