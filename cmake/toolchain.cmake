@@ -23,7 +23,9 @@ if(FB_CCACHE)
 endif()
 find_program(FB_MOLD mold)
 if(FB_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts a page of its own. Packed tightly, a read-only-after-relocation part can begin on a page that
+    # no segment maps, and then the program does not load at all.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # The sources in and below the given folders, without any main function.
