@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 namespace fb {
 namespace {
@@ -11,16 +12,23 @@ constexpr int kCellsPerSide = 64;
 constexpr int kMaxFiledSpan = 16;
 
 int CellAt(float coordinate) {
-    // Shifted so that truncation rounds down. What is far out, or not a number, lands in an outermost cell.
+    // Shifted so that truncation rounds down. What is far out, or not a number, lands in an outermost cell. Filing and
+    // searching round alike, so a product in place of the quotient still finds every box that touches.
     constexpr float kReach = 1 << 16;
-    return static_cast<int>(std::min(2 * kReach, std::max(0.f, coordinate / kCellSize + kReach)));
+    constexpr float kCellsPerMetre = 1 / kCellSize;
+    return static_cast<int>(std::min(2 * kReach, std::max(0.f, coordinate * kCellsPerMetre + kReach)));
 }
 
 CellRange CellsOf(const Bounds& bounds) {
     return {CellAt(bounds.min.x), CellAt(bounds.min.z), CellAt(bounds.max.x), CellAt(bounds.max.z)};
 }
 
-int CellIndex(int x, int z) { return z % kCellsPerSide * kCellsPerSide + x % kCellsPerSide; }
+/// Cells are never negative, so a mask takes the remainder.
+int CellIndex(int x, int z) {
+    static_assert(std::has_single_bit(static_cast<unsigned>(kCellsPerSide)));
+    constexpr int kMask = kCellsPerSide - 1;
+    return (z & kMask) * kCellsPerSide + (x & kMask);
+}
 
 }  // namespace
 
@@ -41,6 +49,7 @@ void ProxyGrid::Place(Proxy& proxy) {
     const CellRange cells = CellsOf(proxy.bounds);
     if (cells == proxy.cells && proxy.filedKind == proxy.GetKind() && proxy.filedLayer == proxy.layer) {
         _filed[proxy.gridSlot].bounds = proxy.bounds;
+        _filed[proxy.gridSlot].id = proxy.id;
         return;
     }
 
@@ -55,7 +64,7 @@ void ProxyGrid::Place(Proxy& proxy) {
         proxy.gridSlot = static_cast<int>(_freeSlots.back());
         _freeSlots.pop_back();
     }
-    _filed[proxy.gridSlot] = {proxy.bounds, &proxy};
+    _filed[proxy.gridSlot] = {proxy.bounds, proxy.id, &proxy};
     const Entry entry{static_cast<std::uint32_t>(proxy.gridSlot), 1u << proxy.layer};
     _sheets[std::countr_zero(proxy.filedKind)].layerBits |= entry.layerBit;
     ForEachCellOf(proxy, [&](Cell& cell) {
@@ -80,13 +89,16 @@ void ProxyGrid::Remove(Proxy& proxy) {
 }
 
 void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std::vector<Proxy*>& found) const {
-    found.clear();
+    // Each entry is written down and kept only if it is a hit, without a branch: which entries are is anybody's guess.
+    size_t hits = 0;
     const auto search = [&](const Cell& cell) {
         if (!(cell.layerBits & layers.bits)) return;
+        if (_hits.size() < hits + cell.entries.size()) _hits.resize(2 * (hits + cell.entries.size()));
+        Hit* const room = _hits.data();
         for (const Entry& entry : cell.entries) {
-            if (!(entry.layerBit & layers.bits)) continue;
             const Filed& filed = _filed[entry.slot];
-            if (filed.bounds.Overlaps(bounds)) found.push_back(filed.proxy);
+            room[hits] = {filed.id, filed.proxy};
+            hits += static_cast<size_t>(((entry.layerBit & layers.bits) != 0) & filed.bounds.Overlaps(bounds));
         }
     };
 
@@ -101,8 +113,12 @@ void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std
             for (int x = range.minX; x <= range.maxX; ++x) search(sheet.cells[CellIndex(x, z)]);
     }
 
-    std::sort(found.begin(), found.end(), [](const Proxy* a, const Proxy* b) { return a->id < b->id; });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // A proxy that spans several of the cells is met once in each.
+    const auto met = std::span(_hits).first(hits);
+    std::sort(met.begin(), met.end(), [](const Hit& a, const Hit& b) { return a.id < b.id; });
+    found.clear();
+    for (size_t i = 0; i < hits; ++i)
+        if (i == 0 || met[i].id != met[i - 1].id) found.push_back(met[i].proxy);
 }
 
 }  // namespace fb

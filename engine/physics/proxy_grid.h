@@ -26,6 +26,13 @@ private:
     /// What a search reads of a filed proxy, kept in one table so that the search does not visit the proxies.
     struct Filed {
         Bounds bounds;
+        /// The proxy's id, so that the results are put in order without a visit to each.
+        std::uint64_t id;
+        Proxy* proxy;
+    };
+    /// A proxy that a search has met, once for each of its cells that the search looks at.
+    struct Hit {
+        std::uint64_t id;
         Proxy* proxy;
     };
     struct Entry {
@@ -54,6 +61,8 @@ private:
     std::array<Sheet, 4> _sheets;
     std::vector<Filed> _filed;
     std::vector<std::uint32_t> _freeSlots;
+    /// Room for the hits of a search, which only grows. Its contents mean nothing between searches.
+    mutable std::vector<Hit> _hits;
 };
 
 }  // namespace fb
