@@ -44,6 +44,14 @@ MoverSolver::Contact::Contact(Proxy& own, Proxy& other, int ownMover, int otherM
       own(&own),
       other(&other) {}
 
+MoverSolver::Link::Link(const Contact& contact)
+    : ownMover(contact.ownMover),
+      otherMover(contact.otherMover),
+      ownCenter(contact.ownFootprint.center),
+      otherCenter(contact.otherFootprint.center),
+      radii(contact.radii),
+      isRound(contact.isRound) {}
+
 void MoverSolver::Wake(Body& body, Vec3 request) {
     if (body.moverIndex != Body::kAsleep) return;
     body.moverIndex = static_cast<int>(_movers.size());
@@ -95,6 +103,7 @@ const std::vector<Body*>& MoverSolver::Solve() {
     }
     _movers.clear();
     _crowdContacts.clear();
+    _crowdLinks.clear();
     _wallContacts.clear();
     return _restless;
 }
@@ -198,7 +207,7 @@ void MoverSolver::FindContacts(int index, Proxy& solid) {
         if (isMover) {
             if (other->footprint.top <= solid.footprint.bottom) continue;
             Wake(*other->body);
-            _crowdContacts.emplace_back(solid, *other, index, other->body->moverIndex);
+            _crowdLinks.emplace_back(_crowdContacts.emplace_back(solid, *other, index, other->body->moverIndex));
         } else if (IsPartOf(*other, solid.body->object)) {
             continue;
         } else if (!IsFloor(*other, feet)) {
@@ -220,19 +229,22 @@ Separation MoverSolver::Measure(const Contact& contact) const {
 /// False when nobody had to give way.
 bool MoverSolver::RelaxCrowd() {
     bool hasPushed = false;
-    for (Contact& contact : _crowdContacts) {
-        Mover& own = _movers[contact.ownMover];
-        Mover& other = _movers[contact.otherMover];
-        if (own.pushes == contact.ownPushesAtRest && other.pushes == contact.otherPushesAtRest) continue;
+    // Through pointers of its own, which the writes to the movers cannot be taken to change.
+    Mover* const movers = _movers.data();
+    Link* const links = _crowdLinks.data();
+    const size_t count = _crowdLinks.size();
+    for (size_t i = 0; i < count; ++i) {
+        Link& link = links[i];
+        Mover& own = movers[link.ownMover];
+        Mover& other = movers[link.otherMover];
+        if (own.pushes == link.ownPushesAtRest && other.pushes == link.otherPushesAtRest) continue;
         // As `Measure` does it, with the case of a crowd spelled out for speed.
         const auto [direction, depth] =
-            contact.isRound
-                ? SeparateCircles(contact.ownFootprint.center + (own.push - other.push) - contact.otherFootprint.center,
-                                  contact.radii)
-                : Measure(contact);
+            link.isRound ? SeparateCircles(link.ownCenter + (own.push - other.push) - link.otherCenter, link.radii)
+                         : Measure(_crowdContacts[i]);
         if (depth <= kSlack) {
-            contact.ownPushesAtRest = own.pushes;
-            contact.otherPushesAtRest = other.pushes;
+            link.ownPushesAtRest = own.pushes;
+            link.otherPushesAtRest = other.pushes;
             continue;
         }
         const Vec2 correction = direction * (depth / (own.inverseMass + other.inverseMass));

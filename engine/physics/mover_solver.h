@@ -45,10 +45,6 @@ private:
         int ownMover;
         /// Negative for a wall.
         int otherMover;
-        /// The two movers' counts of pushes when the pair last had room, so that a pass passes it by until one of
-        /// them moves.
-        int ownPushesAtRest = -1;
-        int otherPushesAtRest = -1;
         /// Both footprints are circles, as in a crowd of soldiers, and these are their radii added up.
         bool isRound;
         float radii;
@@ -58,6 +54,23 @@ private:
         Footprint otherFootprint;
         Proxy* own;
         Proxy* other;
+    };
+    /// What a pass over the crowd reads and writes of the contact of two movers at the same place in its list: kept
+    /// apart from the rest, so that the passes go through as little memory as they can.
+    struct Link {
+        explicit Link(const Contact& contact);
+
+        int ownMover;
+        int otherMover;
+        /// The two movers' counts of pushes when the pair last had room, so that a pass passes it by until one of
+        /// them moves.
+        int ownPushesAtRest = -1;
+        int otherPushesAtRest = -1;
+        /// The contact's, when its footprints are circles.
+        Vec2 ownCenter;
+        Vec2 otherCenter;
+        float radii;
+        bool isRound;
     };
 
     void Advance(Mover& mover);
@@ -75,6 +88,7 @@ private:
     Contacts& _contacts;
     std::vector<Mover> _movers;
     std::vector<Contact> _crowdContacts;
+    std::vector<Link> _crowdLinks;
     std::vector<Contact> _wallContacts;
     std::vector<Body*> _restless;
     std::vector<Proxy*> _found;
