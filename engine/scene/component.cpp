@@ -18,8 +18,15 @@ bool Component::CanRunRoutines() const { return !_isDying && _object && _object-
 void Component::Destroy() { World::Get()._doomedComponents.emplace_back(this); }
 
 void Component::WatchPose(bool isWatching) {
-    if (_watchesPose != isWatching) _object->_poseWatchers += isWatching ? 1 : -1;
+    if (_watchesPose == isWatching) return;
     _watchesPose = isWatching;
+    std::vector<Component*>& watchers = _object->_poseWatchers;
+    if (!isWatching) return (void)std::erase(watchers, this);
+    // Told in the order of the components, whenever each began to watch.
+    const auto watchersBefore = std::ranges::count_if(
+        _object->_components.begin(), std::ranges::find(_object->_components, this, &std::unique_ptr<Component>::get),
+        [](const auto& component) { return component->_watchesPose; });
+    watchers.insert(watchers.begin() + watchersBefore, this);
 }
 
 void Component::StopTicking(Tick tick) {

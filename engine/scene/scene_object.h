@@ -182,7 +182,8 @@ private:
     bool _isActive = true;
     bool _isActiveInHierarchy = false;
     bool _isDying = false;
-    int _poseWatchers = 0;
+    /// Every child's pose is stale while this is false, so that marking this pose stale need not look at them.
+    bool _hasFreshChild = false;
     Vec3 _localPosition = kZero;
     Quat _localRotation = kNoRotation;
     Vec3 _localScale = kOne;
@@ -191,6 +192,8 @@ private:
     Scene* _scene = nullptr;  // Set on roots only.
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    /// Those of `_components` that watch the pose, in the same order.
+    std::vector<Component*> _poseWatchers;
     std::string _name;
     std::string _layer;
     uint32_t _id = 0;

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/scene_object.h"
 
@@ -80,13 +81,14 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 worldPoint) const {
     return Unscale(_localRotation == kNoRotation ? offset : Inverse(_localRotation) * offset, _localScale);
 }
 
-// All below a stale object is stale too, so the walk can stop there.
+// All below a stale object is stale too, so the walk can stop there, and it goes down only where a child has read
+// its pose since.
 void SceneObject::MarkPoseStale() {
     if (_isPoseStale) return;
     _isPoseStale = true;
-    if (_poseWatchers > 0)
-        for (const auto& component : _components)
-            if (component->_watchesPose) component->OnPoseChanged();
+    // By index, and each watcher only takes note.
+    for (size_t i = 0; i < _poseWatchers.size(); ++i) _poseWatchers[i]->OnPoseChanged();
+    if (!std::exchange(_hasFreshChild, false)) return;
     for (SceneObject* child : _children) child->MarkPoseStale();
 }
 
@@ -99,6 +101,7 @@ void SceneObject::RefreshPose() const {
     }
     _isPoseStale = false;
     ++_poseVersion;
+    if (_parent) _parent->_hasFreshChild = true;
 }
 
 }  // namespace fb
