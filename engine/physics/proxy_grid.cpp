@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <span>
+
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 namespace fb {
 namespace {
@@ -29,6 +34,41 @@ int CellIndex(int x, int z) {
     constexpr int kMask = kCellsPerSide - 1;
     return (z & kMask) * kCellsPerSide + (x & kMask);
 }
+
+/// Whether boxes touch one fixed box, as `Bounds::Overlaps` answers it, with the six comparisons made side by side
+/// where the machine can.
+class BoxTest {
+public:
+    explicit BoxTest(const Bounds& box) : _box(box) {
+#ifdef __SSE2__
+        constexpr float kFar = std::numeric_limits<float>::infinity();
+        // The lanes that stand for no comparison hold a value that passes whatever the other side is, unless that is
+        // not a number, which fails another lane anyway.
+        _max = _mm_setr_ps(box.max.x, box.max.y, box.max.z, kFar);
+        _min = _mm_setr_ps(-kFar, box.min.x, box.min.y, box.min.z);
+#endif
+    }
+
+    bool Overlaps(const Bounds& other) const {
+#ifdef __SSE2__
+        // Four of the six floats from the lowest, and four from the third: the minimum against the box's maximum,
+        // the maximum against its minimum.
+        static_assert(sizeof(Bounds) == 6 * sizeof(float));
+        const __m128 low = _mm_loadu_ps(&other.min.x);
+        const __m128 high = _mm_loadu_ps(&other.min.z);
+        return _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, _max), _mm_cmple_ps(_min, high))) == 0xF;
+#else
+        return other.Overlaps(_box);
+#endif
+    }
+
+private:
+    Bounds _box;
+#ifdef __SSE2__
+    __m128 _max;
+    __m128 _min;
+#endif
+};
 
 }  // namespace
 
@@ -91,6 +131,7 @@ void ProxyGrid::Remove(Proxy& proxy) {
 void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std::vector<Proxy*>& found) const {
     // Each entry is written down and kept only if it is a hit, without a branch: which entries are is anybody's guess.
     size_t hits = 0;
+    const BoxTest test(bounds);
     const auto search = [&](const Cell& cell) {
         if (!(cell.layerBits & layers.bits)) return;
         if (_hits.size() < hits + cell.entries.size()) _hits.resize(2 * (hits + cell.entries.size()));
@@ -98,7 +139,7 @@ void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std
         for (const Entry& entry : cell.entries) {
             const Filed& filed = _filed[entry.slot];
             room[hits] = {filed.id, filed.proxy};
-            hits += static_cast<size_t>(((entry.layerBit & layers.bits) != 0) & filed.bounds.Overlaps(bounds));
+            hits += static_cast<size_t>(((entry.layerBit & layers.bits) != 0) & test.Overlaps(filed.bounds));
         }
     };
 
@@ -116,9 +157,16 @@ void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std
     // A proxy that spans several of the cells is met once in each.
     const auto met = std::span(_hits).first(hits);
     std::sort(met.begin(), met.end(), [](const Hit& a, const Hit& b) { return a.id < b.id; });
-    found.clear();
-    for (size_t i = 0; i < hits; ++i)
-        if (i == 0 || met[i].id != met[i - 1].id) found.push_back(met[i].proxy);
+    // Ids start at 1, and a copy is overwritten by the next hit.
+    found.resize(hits);
+    size_t kept = 0;
+    std::uint64_t lastId = 0;
+    for (const Hit& hit : met) {
+        found[kept] = hit.proxy;
+        kept += static_cast<size_t>(hit.id != lastId);
+        lastId = hit.id;
+    }
+    found.resize(kept);
 }
 
 }  // namespace fb
