@@ -118,7 +118,10 @@ BaseUnitMono* CombatUnit::FindClosestTarget() const {
     for (BaseUnitMono* candidate : detectedEntities) {
         if (!candidate) continue;
         const float distance = Distance(position, candidate->Object()->Position());
-        if (distance > longestReach || !candidate->IsInPlay()) continue;
+        if (distance > longestReach) continue;
+        // Without the player to put first, only one closer than the closest so far can change the outcome.
+        if (!aiFeatures.prioritizePlayer && !(distance < closestDistance)) continue;
+        if (!candidate->IsInPlay()) continue;
         const UnitVo& record = *candidate->GetUnitVo();
         const float reach = detectRange + ExtraReachFor(record);
         const bool comesFirst =

@@ -128,12 +128,13 @@ BaseUnitMono* PlayerSoldier::FindClosestTarget() const {
     const UnitVo& self = Record();
     BaseUnitMono* closest = nullptr;
     float closestDistance = std::numeric_limits<float>::max();
+    // Distance first: it is the cheapest to ask, and it passes most opponents by.
     for (BaseUnitMono* candidate : detectedEntities) {
-        if (!candidate || !candidate->IsInPlay()) continue;
+        if (!candidate) continue;
+        const float distance = Distance(Object()->Position(), candidate->Object()->Position());
+        if (distance >= closestDistance || distance > Stats().detectRange || !candidate->IsInPlay()) continue;
         const UnitVo& other = *candidate->GetUnitVo();
         if (other.team == self.team || !(other.canBeTargeted || self.canEngageNonThreatUnits)) continue;
-        const float distance = Distance(Object()->Position(), candidate->Object()->Position());
-        if (distance >= closestDistance || distance > Stats().detectRange) continue;
         closest = candidate;
         closestDistance = distance;
     }
