@@ -61,6 +61,19 @@ public:
     int number = 0;
 };
 
+/// Watches its object's pose from the moment it is enabled, and notes each change that it hears of.
+class PoseWatcher : public Component {
+public:
+    static inline std::vector<std::string> heard;
+
+    void ListFields(Fields& fields) override { fields("name", name); }
+    void OnEnable() override { WatchPose(true); }
+    void OnDisable() override { WatchPose(false); }
+    void OnPoseChanged() override { heard.push_back(name); }
+
+    std::string name;
+};
+
 class Lifecycle : public EngineTest {
 protected:
     static constexpr const char* kFamily = R"({"components": {"Diarist": {}}, "children": {
@@ -68,7 +81,7 @@ protected:
         "Asleep": {"active": false, "components": {"Diarist": {}}}}})";
 
     Lifecycle() {
-        Register<Diarist, Badge, Ticker>();
+        Register<Diarist, Badge, Ticker, PoseWatcher>();
         Diary();
     }
 
@@ -299,6 +312,40 @@ TEST_F(Lifecycle, ReparentingKeepsTheAskedPoseAndSurvivesAScaleOfZero) {
     child->SetRotation(Quat{0, 0, 0, 0});
     EXPECT_EQ(child->Position(), parent->Position());
     EXPECT_TRUE(std::isfinite(Length(child->Forward() + child->LocalScale())));
+}
+
+TEST_F(Lifecycle, AWatcherBelowAMovedObjectHearsOfEachMoveAfterItsPoseWasRead) {
+    SceneObject* top = Spawn(R"({"children": {"Middle": {"children": {"Low": {}}}}})");
+    SceneObject* middle = top->Find("Middle");
+    SceneObject* low = top->Find("Middle/Low");
+    // The first component begins to watch after the second.
+    PoseWatcher* first = low->Add<PoseWatcher>();
+    first->name = "first";
+    first->SetEnabled(false);
+    low->Add<PoseWatcher>()->name = "second";
+    first->SetEnabled(true);
+    const auto heard = [] { return std::exchange(PoseWatcher::heard, {}); };
+
+    // Once for each move after a read, whoever read the poses in between, and by the order of the components.
+    const struct {
+        const char* what;
+        std::vector<SceneObject*> readers;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"the watched object read", {low}, {"first", "second"}},
+        {"nobody read since", {}, {}},
+        {"only its parent read", {middle}, {}},
+        {"the parent, then the watched object read", {middle, low}, {"first", "second"}},
+        {"the watched object read on its own", {low}, {"first", "second"}},
+    };
+    float x = 0;
+    for (const auto& step : cases) {
+        for (SceneObject* reader : step.readers) reader->Position();
+        heard();
+        top->SetPosition({++x, 0, 0});
+        EXPECT_EQ(heard(), step.heard) << step.what;
+    }
+    EXPECT_EQ(low->Position(), Vec3(x, 0, 0));
 }
 
 }  // namespace
