@@ -157,16 +157,16 @@ void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std
     // A proxy that spans several of the cells is met once in each.
     const auto met = std::span(_hits).first(hits);
     std::sort(met.begin(), met.end(), [](const Hit& a, const Hit& b) { return a.id < b.id; });
-    // Ids start at 1, and a copy is overwritten by the next hit.
-    found.resize(hits);
+    // In place: ids start at 1, and a copy is overwritten by the next hit.
     size_t kept = 0;
     std::uint64_t lastId = 0;
     for (const Hit& hit : met) {
-        found[kept] = hit.proxy;
+        met[kept] = hit;
         kept += static_cast<size_t>(hit.id != lastId);
         lastId = hit.id;
     }
-    found.resize(kept);
+    found.clear();
+    for (const Hit& hit : met.first(kept)) found.push_back(hit.proxy);
 }
 
 }  // namespace fb
