@@ -107,8 +107,11 @@ void ProxyGrid::Place(Proxy& proxy) {
     _filed[proxy.gridSlot] = {proxy.bounds, proxy.id, &proxy};
     const Entry entry{static_cast<std::uint32_t>(proxy.gridSlot), 1u << proxy.layer};
     _sheets[std::countr_zero(proxy.filedKind)].layerBits |= entry.layerBit;
+    // By rising id, so that a search meets each cell's hits in order. Ids only grow, so that is mostly at the end.
     ForEachCellOf(proxy, [&](Cell& cell) {
-        cell.entries.push_back(entry);
+        const auto place = std::ranges::upper_bound(cell.entries, proxy.id, {},
+                                                    [&](const Entry& other) { return _filed[other.slot].id; });
+        cell.entries.insert(place, entry);
         cell.layerBits |= entry.layerBit;
     });
 }
@@ -117,8 +120,7 @@ void ProxyGrid::Remove(Proxy& proxy) {
     if (proxy.filedKind == 0) return;
     const auto slot = static_cast<std::uint32_t>(proxy.gridSlot);
     ForEachCellOf(proxy, [&](Cell& cell) {
-        *std::ranges::find(cell.entries, slot, &Entry::slot) = cell.entries.back();
-        cell.entries.pop_back();
+        cell.entries.erase(std::ranges::find(cell.entries, slot, &Entry::slot));
         cell.layerBits = 0;
         for (const Entry& entry : cell.entries) cell.layerBits |= entry.layerBit;
     });
@@ -154,7 +156,7 @@ void ProxyGrid::Find(const Bounds& bounds, unsigned kinds, LayerMask layers, std
             for (int x = range.minX; x <= range.maxX; ++x) search(sheet.cells[CellIndex(x, z)]);
     }
 
-    // A proxy that spans several of the cells is met once in each.
+    // A proxy that spans several of the cells is met once in each. The hits of one cell come in order already.
     const auto met = std::span(_hits).first(hits);
     std::sort(met.begin(), met.end(), [](const Hit& a, const Hit& b) { return a.id < b.id; });
     // In place: ids start at 1, and a copy is overwritten by the next hit.
