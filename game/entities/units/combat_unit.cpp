@@ -115,9 +115,10 @@ BaseUnitMono* CombatUnit::FindClosestTarget() const {
 
     // A vicinity can be a whole army, so those beyond any reach are passed by before anything else is looked at.
     const float longestReach = detectRange + kHelicopterExtraReach;
-    for (BaseUnitMono* candidate : detectedEntities) {
+    for (size_t i = 0; i < detectedEntities.size(); ++i) {
+        BaseUnitMono* candidate = detectedEntities[i];
         if (!candidate) continue;
-        const float distance = Distance(position, candidate->Object()->Position());
+        const float distance = Distance(position, detectedEntities.ObjectAt(i).Position());
         if (distance > longestReach) continue;
         // Without the player to put first, only one closer than the closest so far can change the outcome.
         if (!aiFeatures.prioritizePlayer && !(distance < closestDistance)) continue;

@@ -129,9 +129,10 @@ BaseUnitMono* PlayerSoldier::FindClosestTarget() const {
     BaseUnitMono* closest = nullptr;
     float closestDistance = std::numeric_limits<float>::max();
     // Distance first: it is the cheapest to ask, and it passes most opponents by.
-    for (BaseUnitMono* candidate : detectedEntities) {
+    for (size_t i = 0; i < detectedEntities.size(); ++i) {
+        BaseUnitMono* candidate = detectedEntities[i];
         if (!candidate) continue;
-        const float distance = Distance(Object()->Position(), candidate->Object()->Position());
+        const float distance = Distance(Object()->Position(), detectedEntities.ObjectAt(i).Position());
         if (distance >= closestDistance || distance > Stats().detectRange || !candidate->IsInPlay()) continue;
         const UnitVo& other = *candidate->GetUnitVo();
         if (other.team == self.team || !(other.canBeTargeted || self.canEngageNonThreatUnits)) continue;
