@@ -131,6 +131,29 @@ TEST_F(Soldiers, ChooseTheNearestFairTarget) {
     EXPECT_EQ(guard->FindClosestTarget(), player);
 }
 
+TEST_F(Soldiers, ChooseAmongThoseLeftInTheirVicinityWhereTheyStand) {
+    auto* guard = Place<FootSolider>(PoolKey::Solider_Rifle_E, kRight);
+    const auto opponent = [&](float distance) {
+        auto* unit = Place<CombatUnit>(PoolKey::Solider_Rifle_F, kRight + Vec3(0, 0, distance));
+        unit->aiFeatures.aiFlags |= AIFlags::CAN_MOVE_FOR_COMBAT;
+        guard->AddUnitToVicinity(unit);
+        return unit;
+    };
+    CombatUnit* middle = opponent(6);
+    CombatUnit* nearest = opponent(3);
+    CombatUnit* furthest = opponent(9);
+    EXPECT_EQ(guard->FindClosestTarget(), nearest);
+
+    guard->RemoveUnitFromVicinity(nearest);
+    EXPECT_EQ(guard->FindClosestTarget(), middle);
+    guard->RemoveUnitFromVicinity(middle);
+    EXPECT_EQ(guard->FindClosestTarget(), furthest);
+    guard->AddUnitToVicinity(nearest);
+    EXPECT_EQ(guard->FindClosestTarget(), nearest);
+    nearest->Object()->SetPosition(kRight + Vec3(0, 0, 12));
+    EXPECT_EQ(guard->FindClosestTarget(), furthest);
+}
+
 TEST_F(Soldiers, TheDeadSinkAndComeBackWholeFromThePool) {
     FootSolider* soldier = PlaceFriend(kRight);
     soldier->TakeDamage(9999);
