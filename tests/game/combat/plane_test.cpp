@@ -3,6 +3,8 @@
 #include "game/entities/mounts/plane_controller.h"
 #include "game/entities/mounts/plane_mount.h"
 #include "game/entities/vehicles/destroyed_vehicle.h"
+#include "services/hooks/rewards.h"
+#include "services/shop/plane_upgrade_manager.h"
 #include "tests/game/combat/special_weapons_test.h"
 
 namespace fb {
@@ -83,6 +85,54 @@ TEST_F(Plane, HeBoardsBombsAndIsFlownHomeWhereRepairComesBeforeLoading) {
     EXPECT_EQ(Airport().bombCount, 3);
     Teleport(stand);
     EXPECT_TRUE(TakeOff()) << "also from the spot itself";
+}
+
+TEST_F(Plane, ItsBodyChasesTheControlPointNoSlowerThanTenAndNoFasterThanAHundred) {
+    struct Case {
+        const char* where;
+        Vec3 offset;  ///< Of the body from the control point. The body faces along +z.
+        float speed;
+    };
+    ASSERT_TRUE(TakeOff());
+    game->Run(1);
+    SceneObject& body = *Bomber()->planeController->planeMovementRoot;
+    const Vec3 point = Bomber()->Object()->Position();
+    ASSERT_NE(body.Parent(), Bomber()->Object()) << "the body has left its control point";
+
+    // Each unit of distance to the point is worth 4 units a second, and half as much 120 degrees off course.
+    const float offCourse = 120 * kRadiansPerDegree;
+    const Vec3 aside = -10.f * Vec3(std::sin(offCourse), 0, std::cos(offCourse));
+    for (const Case& flight :
+         {Case{"right below", kZero, 10}, Case{"1 behind", -kForward, 10}, Case{"5 behind", -5.f * kForward, 20},
+          Case{"30 behind", -30.f * kForward, 100}, Case{"10 away, 120 degrees off course", aside, 20}}) {
+        SCOPED_TRACE(flight.where);
+        body.SetPose(point + flight.offset, kNoRotation);
+        game->RunFrame();
+        EXPECT_EQ(Bomber()->Object()->Position(), point) << "the control point stands still";
+        EXPECT_NEAR(Distance(body.Position(), point + flight.offset) / Time::kStep, flight.speed, 0.01f);
+    }
+}
+
+TEST_F(Plane, ABombAddsTheBoughtDamageAndThePowerUpMultipliesBoth) {
+    struct Case {
+        int damageLevel;
+        bool isPoweredUp;
+        int damage;
+    };
+    ASSERT_TRUE(TakeOff());
+    std::vector<int> damages;
+    const Connection bombs = Bomber()->SpawnProjectile.Connect(
+        &owner, [&](const ProjectileSpawnArgsVo& bomb) { damages.push_back(bomb.damage); });
+    AddUnit(PoolKey::Solider_Rifle_E, WithY(Bomber()->hitPointIndicator->Position(), 0))->unitStatsVo->isGod = true;
+
+    // The bomb's own damage is 120, and each level bought adds 5.
+    for (const Case& bomb : {Case{0, false, 120}, Case{1, false, 125}, Case{1, true, 187}}) {
+        PlaneUpgradeManager::SetLevel(PlaneUpgradeManager::PlaneUpgradeType::Damage, bomb.damageLevel);
+        PowerReward::isRewarding = bomb.isPoweredUp;
+        const size_t dropped = damages.size();
+        ASSERT_TRUE(game->RunUntil([&] { return damages.size() > dropped; }, 1));
+        EXPECT_EQ(damages.back(), bomb.damage);
+    }
 }
 
 TEST_F(Plane, ShotDownHeParachutesToTheRankAreaAndNoMechCatchesHimInTheAir) {
