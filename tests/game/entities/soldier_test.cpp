@@ -117,9 +117,12 @@ TEST_F(Soldiers, ChooseTheNearestFairTarget) {
     opponent(PoolKey::Solider_Rifle_F, {0, 0, 3})->TakeDamage(9999);
     opponent(PoolKey::Solider_Rifle_F, {0, 0, 4})->aiFeatures.aiFlags = AIFlags::CAN_MOVE;
     opponent(PoolKey::Solider_Rifle_F, {0, 0, 5})->Object()->SetActive(false);
-    opponent(PoolKey::Solider_Rifle_F, {0, 0, 15.1f});
+    CombatUnit* beyond = opponent(PoolKey::Solider_Rifle_F, {0, 0, 15.1f});
     CombatUnit* player = opponent(PoolKey::PlayerPrefab, {0, 0, 14});
     EXPECT_EQ(guard->FindClosestTarget(), nullptr) << "a comrade, a corpse, a bystander, one in the pool, one too far";
+    beyond->Object()->SetPosition(kRight + Vec3{0, 0, guard->Stats().detectRange});
+    EXPECT_EQ(guard->FindClosestTarget(), beyond) << "one just at the edge of sight";
+    beyond->TakeDamage(9999);
 
     CombatUnit* helicopter = opponent(PoolKey::Helicopter_1_F, {0, 12, 20});
     EXPECT_EQ(guard->FindClosestTarget(), helicopter);
