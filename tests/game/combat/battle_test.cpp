@@ -4,10 +4,13 @@
 #include "engine/render/markings.h"
 #include "engine/ui/text.h"
 #include "game/combat/updaters/stacked_units.h"
+#include "game/core/enums/teams.h"
 #include "game/core/flow/unit_placement.h"
 #include "game/core/models/runtime_level_data_model.h"
+#include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
+#include "game/core/signals/level_signals.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/clusters/unit_cluster.h"
 #include "game/entities/units/leader_effect.h"
@@ -307,7 +310,18 @@ TEST_F(Medics, StopWorkWhenTheBattleIsWon) {
 TEST_F(Medics, StartAfreshInANewSection) {
     Kill(army);
     game->Run(1);
+    // The survivors of an earlier battle, and a tank on its stack.
+    AddUnit(Solider_Rifle_F, {6, 0, 60});
+    Recruit(Tank_1_F, 1);
+    std::vector<std::string> friends;
+    game->Get<LevelSignals>().OnNewSectionLoaded.AddOnce(&owner, [&] {
+        for (const auto& unit : game->Get<IRuntimeUnitModel>().AllUnits())
+            if (unit->team == kPlayerTeam) friends.push_back(unit->name);
+    });
+    std::vector<std::string> staying(Units(Solider_LifeSaver_F).size(), "Stretcher crew");
+    staying.push_back("Player");
     SkipSection();
+    EXPECT_THAT(friends, testing::UnorderedElementsAreArray(staying));
     game->Run(20);
     EXPECT_EQ(Tent().AvailableSlotCount(), 3);
 
