@@ -101,6 +101,7 @@ TEST_F(LevelFlow, TheLastFlagLoadsTheNextLevelOverTheSameModels) {
     SetLevel("RankArea", 2);
     game->Run(12);  // The camera shows what the rank has unlocked.
     Carry(kGrey, 7);
+    game->Building("RankArea")->currencyVo->AddCurrency(kYellow, 3, CurrencySource::CHEAT);  // A rank paid in part.
     QuitAndBoot();
     const Handle<MVCContext> oldContext = game->Level();
     const IRuntimeUnitModel* units = &game->Get<IRuntimeUnitModel>();
@@ -117,6 +118,7 @@ TEST_F(LevelFlow, TheLastFlagLoadsTheNextLevelOverTheSameModels) {
         EXPECT_EQ(game->Get<IPlayerModel>().playerRankIndex(), 2);
         EXPECT_EQ(LevelOf("Tent1"), 0);
         EXPECT_EQ(game->Carried(kGrey), 0);
+        EXPECT_EQ(game->Building("RankArea")->currencyVo->GetCurrency(kYellow), 0);
         Boot();
     }
 }
