@@ -94,6 +94,25 @@ TEST_F(Battle, TheChargeButtonSendsTheArmyAtTheNearestClusterAndThenAtTheNext) {
     EXPECT_EQ(GroundedTags(CurrencyType::DOG_TAG_GREY), 10u - CountLiving(army));
 }
 
+TEST_F(Battle, OfTwoClustersEquallyNearTheArmyTheEarlierInTheReportIsAttackedFirst) {
+    const Squad army = Recruit(Solider_Rifle_F, 1);
+    game->Run(1);
+    const Vec3 post = PositionOf(army[0]);
+    Deploy(Solider_Rifle_E, 1, post + Vec3{10, 0, 30});
+    Deploy(Solider_Rifle_E, 1, post + Vec3{-10, 0, 30});
+    const std::vector<UnitClusterVo> reported = Clusters();
+    ASSERT_EQ(reported.size(), 2u);
+    // Ten to either side of where he stands the sums are exact, so the two distances are equal to the last bit.
+    ASSERT_EQ(Distance(post, reported[0].clusterCenter), Distance(post, reported[1].clusterCenter));
+    std::vector<Vec3> targets;
+    Gameplay().OnPlayerUnitsStartedAttacking.AddListener(
+        &owner, [&](const UnitClusterVo& cluster) { targets.push_back(cluster.clusterCenter); });
+
+    Charge();
+    ASSERT_TRUE(game->RunUntil([&] { return !targets.empty(); }, 1));
+    EXPECT_LT(Distance(targets[0], reported[0].clusterCenter), 0.01f);
+}
+
 TEST_F(Battle, AfterALossTheEnemyWalksBackAndHisLastManCanBeBeatenByTheNextCharge) {
     const Squad enemies = Deploy(Solider_Rifle_E, 4, {-3, 0, 80});
     const Vec3 post = PositionOf(enemies[0]);
