@@ -2,8 +2,8 @@
 """Times how the built game's start grows with the size of what it reads, and reports the ratio. A benchmark, not a test.
 
 A real save is made by the bot. Then the save and the preferences get extra keys, and a settings file extra places, in
-sizes of 10,000 and 100,000, and `playtest state` is timed on each. Where reading takes time linear in the size, ten
-times the keys cost at most ten times the time beyond a plain start, and the whole start far less than that.
+sizes of 10,000 and 100,000 (or those of --sizes), and `playtest state` is timed on each. Where reading takes time
+linear in the size, ten times the keys cost at most ten times the time that they add to a plain start.
 """
 import argparse
 import json
@@ -15,7 +15,6 @@ import tempfile
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SIZES = [10_000, 100_000]
 TIMEOUT_SECONDS = 600
 
 
@@ -80,6 +79,8 @@ def main():
     parser.add_argument("--settings", default=ROOT / "settings" / "ads.json", type=pathlib.Path,
                         help="the settings file that gets the extra places")
     parser.add_argument("--repeats", type=int, default=3, help="runs of each case; the shortest counts")
+    parser.add_argument("--sizes", type=int, nargs=2, default=[10_000, 100_000], metavar=("SMALL", "LARGE"),
+                        help="the numbers of keys to compare")
     options = parser.parse_args()
 
     settings = read_json(options.settings)
@@ -92,16 +93,14 @@ def main():
         ratios = []
         for kind in ("save", "preferences", "settings"):
             seconds = []
-            for count in SIZES:
+            for count in options.sizes:
                 folder = scratch / f"{kind}{count}"
                 arguments = prepare(kind, count, scratch / "real", settings, folder)
                 seconds.append(timed_state(options.playtest, folder, arguments, options.repeats))
                 print(f"{kind:12} {count:8} {seconds[-1]:8.2f}", flush=True)
-            ratio = seconds[-1] / seconds[0]
-            growth = (seconds[-1] - plain) / max(seconds[0] - plain, 1e-3)
-            ratios.append(ratio)
-            print(f"{kind:12} {'ratio':>8} {ratio:8.1f}   (beyond a plain start: {growth:.1f})", flush=True)
-    print(f"the largest ratio of {SIZES[-1]:,} keys to {SIZES[0]:,}: {max(ratios):.1f}")
+            ratios.append(seconds[-1] / seconds[0])
+            print(f"{kind:12} {'ratio':>8} {ratios[-1]:8.1f}", flush=True)
+    print(f"the largest ratio of {options.sizes[1]:,} keys to {options.sizes[0]:,}: {max(ratios):.1f}")
     return 0
 
 
