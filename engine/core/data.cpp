@@ -2,11 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <functional>
 #include <utility>
 
 #include <fmt/core.h>
 
 namespace fb {
+namespace {
+
+// Below this many keys a search through them is as quick as the index, which the map then does without.
+constexpr size_t kLeastIndexedKeys = 16;
+
+size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+}  // namespace
 
 Data::Data() = default;
 Data::Data(bool value) : _kind(Kind::Bool), _number(value) {}
@@ -69,14 +79,18 @@ const std::vector<Data::Entry>& Data::Entries() const {
     return _entries;
 }
 
-std::vector<Data::Entry>& Data::Entries() {
+std::span<Data::Entry> Data::Entries() {
     Expect(Kind::Map);
     return _entries;
 }
 
 const Data* Data::Find(std::string_view key) const {
-    const auto entry = std::ranges::find(_entries, key, &Entry::key);
-    return entry == _entries.end() ? nullptr : &entry->value;
+    if (_slots.empty()) {
+        const auto entry = std::ranges::find(_entries, key, &Entry::key);
+        return entry == _entries.end() ? nullptr : &entry->value;
+    }
+    const uint32_t slot = _slots[SlotOf(key)];
+    return slot == 0 ? nullptr : &_entries[slot - 1].value;
 }
 
 Data* Data::Find(std::string_view key) { return const_cast<Data*>(std::as_const(*this).Find(key)); }
@@ -84,12 +98,39 @@ Data* Data::Find(std::string_view key) { return const_cast<Data*>(std::as_const(
 Data& Data::operator[](std::string_view key) {
     if (IsNull()) _kind = Kind::Map;
     if (Data* value = Find(key)) return *value;
-    Entries().push_back({std::string(key), {}});
-    return _entries.back().value;
+    Expect(Kind::Map);
+    return Append(std::string(key)).value;
 }
 
 bool Data::Erase(std::string_view key) {
-    return std::erase_if(_entries, [&](const Entry& entry) { return entry.key == key; }) > 0;
+    if (std::erase_if(_entries, [&](const Entry& entry) { return entry.key == key; }) == 0) return false;
+    Reindex();
+    return true;
+}
+
+Data::Entry& Data::Append(std::string key) {
+    _entries.push_back({std::move(key), {}});
+    if (_entries.size() * 2 > _slots.size())
+        Reindex();
+    else
+        Index(_entries.size() - 1);
+    return _entries.back();
+}
+
+size_t Data::SlotOf(std::string_view key) const {
+    const size_t mask = _slots.size() - 1;
+    size_t slot = HashOf(key) & mask;
+    while (_slots[slot] != 0 && _entries[_slots[slot] - 1].key != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void Data::Index(size_t position) { _slots[SlotOf(_entries[position].key)] = static_cast<uint32_t>(position + 1); }
+
+void Data::Reindex() {
+    _slots.clear();
+    if (_entries.size() < kLeastIndexedKeys) return;
+    _slots.resize(std::bit_ceil(_entries.size() * 4));
+    for (size_t position = 0; position < _entries.size(); ++position) Index(position);
 }
 
 void Data::Overlay(const Data& top) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ public:
 };
 
 /// A JSON value that keeps the order of its keys and remembers which file it came from.
-/// Asking for the wrong kind throws `DataError`.
+/// Asking for the wrong kind throws `DataError`. A map finds a key in constant time, however many it holds.
 class Data {
 public:
     enum class Kind { Null, Bool, Number, Text, List, Map };
@@ -58,7 +59,8 @@ public:
     const std::vector<Data>& Items() const;
     std::vector<Data>& Items();
     const std::vector<Entry>& Entries() const;
-    std::vector<Entry>& Entries();
+    /// The values may change in place; the keys may not, since the map finds them by an index of its own.
+    std::span<Entry> Entries();
 
     /// Null when this is no map or lacks the key.
     const Data* Find(std::string_view key) const;
@@ -76,12 +78,21 @@ private:
     friend class JsonReader;
 
     void Expect(Kind kind) const;
+    /// Adds a key that the map does not hold yet, at the end.
+    Entry& Append(std::string key);
+    /// The slot that holds the key, or the empty one where it would go.
+    size_t SlotOf(std::string_view key) const;
+    void Index(size_t position);
+    void Reindex();
 
     Kind _kind = Kind::Null;
     double _number = 0;
     std::string _text;
     std::vector<Data> _items;
     std::vector<Entry> _entries;
+    // A hash table of the positions of the entries, once a map has more than a few: 0 is an empty slot, and n holds
+    // entry n - 1. Its size is a power of two, at least twice the number of entries.
+    std::vector<uint32_t> _slots;
     std::shared_ptr<const std::string> _file;
 };
 

@@ -30,7 +30,7 @@ public:
 
     bool key(string_t& name) override {
         if (_open.back().Find(name)) Fail(fmt::format("the key \"{}\" is given twice", name));
-        _open.back()._entries.push_back({std::move(name), {}});
+        _open.back().Append(std::move(name));
         return true;
     }
 
@@ -91,8 +91,11 @@ Json ToLibrary(const Data& data) {
         }
         case Data::Kind::Map: break;
     }
+    // The keys are known to differ, so they go straight in, where setting each would search those before it.
     Json map = Json::object();
-    for (const auto& [key, value] : data.Entries()) map[key] = ToLibrary(value);
+    Json::object_t& entries = map.get_ref<Json::object_t&>();
+    entries.reserve(data.Entries().size());
+    for (const auto& [key, value] : data.Entries()) entries.emplace_back(key, ToLibrary(value));
     return map;
 }
 

@@ -96,8 +96,9 @@ private:
             case Data::Kind::Map: {
                 Data map = Data::Map();
                 for (auto left = Word(); left > 0; --left) {
-                    std::string key = Text();
-                    map.Entries().push_back({std::move(key), Value(depth + 1)});
+                    const std::string key = Text();
+                    if (map.Find(key)) FailAsDamaged();
+                    map[key] = Value(depth + 1);
                 }
                 return map;
             }

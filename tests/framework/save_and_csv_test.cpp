@@ -58,6 +58,21 @@ TEST_F(RecordFiles, ADamagedFileIsAnErrorWhereverItIsCutAndNoWrongByteCrashes) {
     }
 }
 
+TEST_F(RecordFiles, AFileThatGivesAFieldTwiceIsDamaged) {
+    const auto word = [](std::uint64_t value) {
+        std::string bytes;
+        for (int i = 0; i < 8; ++i) bytes += static_cast<char>(value >> 8 * i);
+        return bytes;
+    };
+    const std::string field = word(4) + "name" + static_cast<char>(Data::Kind::Text) + word(1) + "A";
+    SaveSystem<Nameplate>::Save(std::make_shared<Nameplate>("A"), "squad");
+    std::string bytes = ReadWholeFile(file);
+    ASSERT_TRUE(bytes.ends_with(word(1) + field));
+    bytes.replace(bytes.size() - field.size() - 8, 8, word(2));
+    std::ofstream(file) << bytes + field;
+    EXPECT_THAT([] { SaveSystem<Nameplate>::Load("squad"); }, ThrowsWith<DataError>("the file is damaged"));
+}
+
 TEST_F(RecordFiles, NoNameLeavesTheDataFolder) {
     for (const char* name : {"../squad", "slots/../../squad", "/tmp/squad"}) {
         EXPECT_THROW(SaveSystem<Squad>::Save(squad, name), std::invalid_argument) << name;
