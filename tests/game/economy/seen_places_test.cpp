@@ -125,6 +125,22 @@ TEST_F(SeenPlaces, TheChargeButtonComesWhereverHeStandsOnTheField) {
     }
 }
 
+// A tag that he picks up leaves him no word that he is off it: the field he stands on counts again.
+TEST_F(SeenPlaces, APickedUpTagDoesNotKeepTheChargeButtonAway) {
+    SetLevel("Tent1", 1);
+    ASSERT_TRUE(game->RunUntil([&] { return !Stacked().empty(); }, 20));
+    const Vec3 field = Area("ChargeArea", CHARGE_AREA);
+    StandAt(field - kForward, 1);
+    ASSERT_TRUE(ShowsChargeButton());
+
+    LayTags(kGrey, 1, field + kForward);
+    game->Run(0.5f);
+    ASSERT_TRUE(game->WalkTo(field + kForward, 5, 0.1f));
+    game->Run(1);
+    ASSERT_EQ(game->Carried(kGrey), 1);
+    EXPECT_TRUE(ShowsChargeButton());
+}
+
 // The tip bobs up from where it rests; he who stands under it anywhere is answered.
 TEST_F(SeenPlaces, HeWhoStandsUnderTheArrowsTipIsAnswered) {
     struct Target {
