@@ -1,7 +1,5 @@
 #include "tools/playtest/bot/survey.h"
 
-#include <map>
-
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -34,32 +32,27 @@ Vec3 GroundUnder(Vec2 screenPoint) {
     return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
 }
 
-/// Where the lowest opaque pixel of a picture lies in its rectangle, as shares from the bottom left.
+/// Where the lowest opaque pixel of a picture lies in its rectangle, as shares from the bottom left: the middle of the
+/// lowest row's opaque pixels, at their lower edge.
 Vec2 LowestPoint(const Sprite& sprite, Vec2 rectangle) {
     constexpr uint8_t kOpaque = 128;
-    static std::map<std::string, std::pair<Vec2, float>> known;
-    auto found = known.find(sprite.name);
-    if (found == known.end()) {
-        const Bitmap picture = sprite.Load().Rasterise();
-        // Rows run down from the top. The point is the middle of the lowest row's opaque pixels, at their lower edge.
-        int row = 0;
-        float sum = 0;
-        float count = 0;
-        for (int at = 0; at < picture.width * picture.height; ++at) {
-            if (picture.pixels[at * 4 + 3] < kOpaque) continue;
-            if (at / picture.width > row) row = at / picture.width, sum = 0, count = 0;
-            sum += float(at % picture.width) + 0.5f;
-            ++count;
-        }
-        const Vec2 size{float(picture.width), float(picture.height)};
-        const Vec2 pixel{count > 0 ? sum / count : size.x / 2, size.y - float(row) - 1};
-        found = known.emplace(sprite.name, std::pair(pixel / size, size.x / size.y)).first;
+    const Bitmap picture = sprite.Load().Rasterise();
+    int row = 0;  // Rows run down from the top.
+    float sum = 0;
+    float count = 0;
+    for (int at = 0; at < picture.width * picture.height; ++at) {
+        if (picture.pixels[at * 4 + 3] < kOpaque) continue;
+        if (at / picture.width > row) row = at / picture.width, sum = 0, count = 0;
+        sum += float(at % picture.width) + 0.5f;
+        ++count;
     }
+    const Vec2 size{float(picture.width), float(picture.height)};
+    const Vec2 share = Vec2{count > 0 ? sum / count : size.x / 2, size.y - float(row) - 1} / size;
+
     // The picture keeps its shape, centred in its rectangle.
-    const auto [share, aspect] = found->second;
-    const Vec2 fitted = rectangle.x / rectangle.y > aspect ? Vec2{rectangle.y * aspect, rectangle.y}
-                                                           : Vec2{rectangle.x, rectangle.x / aspect};
-    return (rectangle - fitted) / 2.f / rectangle + share * fitted / rectangle;
+    const float scale = std::min(rectangle.x / size.x, rectangle.y / size.y);
+    const Vec2 fitted = size * scale;
+    return ((rectangle - fitted) / 2.f + share * fitted) / rectangle;
 }
 
 /// The indicator screen, when it is open.

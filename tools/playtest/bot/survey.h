@@ -18,7 +18,7 @@ class UnitVo;
 struct Pointer {
     /// The ground under its tip.
     Vec3 tip;
-    /// What it is about: the spot answers for this object and all below it.
+    /// What it points at.
     const SceneObject* target;
 };
 
