@@ -136,6 +136,7 @@ const Damage kBrokenRules[] = {
     {kBase, "headquartersConfigVo.buildingPlacements.MountBuilding.buildingStatsVo", R"({"shouldBeVisible": true})", "mount building stays hidden"},
     {kRecords, "entityDataMap.HQ_SoliderStack_1.maxUnitCountLevels", "[2]", "stretchers", "Pooled/HQ_MedicTent_1"},
     {kBase, "headquartersConfigVo.buildingPlacements.Tent1.localPosition", "[0, 0, 5]", "are clear"},
+    {kBase, "headquartersConfigVo.buildingPlacements.HealZone.localPosition", "[2, 0, -8]", "two areas of the base"},
     {kBase, "headquartersConfigVo.buildingPlacements.Airport.localPosition", "[20, 0, 9]", "both mount lines"},
     {"Pooled/Building_DropPod_1", "children.Content.position", "[0, 0, -8]", "the pod's content beyond"},
     {kRecords, "entityDataMap.HQ_Airport_1.planeRepairTime", "30", "100 s or more"},

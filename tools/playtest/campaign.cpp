@@ -22,6 +22,7 @@ class CampaignVerb : public Verb {
             {"--rash", &_habits.chargesTooEarly, "Charge with one soldier at first"},
             {"--reckless", &_habits.diesWithItsPile, "Die with a full pile once a section"},
             {"--spendthrift", &_habits.spendsCarelessly, "Buy everything else before the rank"},
+            {"--by-sight", &_habits.aimsBySight, "Stand only where the screen shows an area, and never step further"},
             {"--verbose", &_isVerbose, "Print the whole log, with the bot's errands"},
         };
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
@@ -33,9 +34,27 @@ void HandleChargeAreaInteractableCommand::OnCombatStarted() {
     _hasOneUnit = false;
 }
 
+void HandleChargeAreaInteractableCommand::OnInteractableEnter(IInteractable* area) {
+    BaseOnPlayerInteractableCommand::OnInteractableEnter(area);
+    if (area->GetInteractableType() == InteractableType::CHARGE_AREA) _chargeArea = area;
+}
+
+void HandleChargeAreaInteractableCommand::OnInteractableExit(IInteractable* area) {
+    BaseOnPlayerInteractableCommand::OnInteractableExit(area);
+    if (area == _chargeArea) _chargeArea = nullptr;
+}
+
+// The area entered last must be the charge area. One that has since been switched off, such as a tag that he picked
+// up on the field, sent him no exit and no longer counts: the charge area that he still stands in does again.
+bool HandleChargeAreaInteractableCommand::IsInChargeArea() const {
+    if (IsPlayerIn(InteractableType::CHARGE_AREA)) return true;
+    const auto* last = dynamic_cast<const Component*>(currentInteractablePlayerIsIn.Get());
+    const auto* trigger = last ? last->Object()->Get<Collider>() : nullptr;
+    return _chargeArea && last && !(trigger && trigger->IsActiveAndEnabled());
+}
+
 void HandleChargeAreaInteractableCommand::OnUpdate() {
-    const bool shouldShow = !_isInCombat && _hasOneUnit && CanPlayerInteract() &&
-                            IsPlayerIn(InteractableType::CHARGE_AREA) &&
+    const bool shouldShow = !_isInCombat && _hasOneUnit && CanPlayerInteract() && IsInChargeArea() &&
                             !_runtimeLevelDataModel->runtimeLevelDataVo()->allEnemyUnitsAreDead();
     if (shouldShow == _isButtonVisible) return;
 

@@ -19,7 +19,10 @@ struct ScreenSignals;
 class HandleChargeAreaInteractableCommand : public BaseOnPlayerInteractableCommand {
     void OnInit() override;
     void OnUpdate() override;
+    void OnInteractableExit(IInteractable* area) override;
+    void OnInteractableEnter(IInteractable* area) override;
     void OnCombatStarted();
+    bool IsInChargeArea() const;
 
     Inject<ScreenSignals> _screenSignals{this};
     Inject<GameplaySignals> _gameplaySignals{this};
@@ -28,6 +31,8 @@ class HandleChargeAreaInteractableCommand : public BaseOnPlayerInteractableComma
     bool _isInCombat = false;
     /// After a combat only a newly spawned unit counts.
     bool _hasOneUnit = false;
+    /// The charge area that he stands in, whatever he entered after it.
+    Handle<IInteractable> _chargeArea;
 };
 
 /// Sends the medic tent's wounded back to the soldier stack, healed, as far as that has room.

@@ -1,6 +1,8 @@
 #include "tools/playtest/bot/bot.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "game/core/records/building_vo.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/level_signals.h"
 #include "game/entities/units/player_soldier.h"
@@ -145,6 +147,24 @@ bool Bot::StandOn(Vec3 area, float seconds, const Condition& isDone) {
     const bool hasArrived = GoTo(area, 0.3f, isDone);
     _game.Halt();
     return hasArrived && Wait(seconds, isDone);
+}
+
+std::optional<Vec3> Bot::Spot(const SceneObject* owner, InteractableType type) const {
+    const SceneObject* area = GameSession::AreaOf(owner, type);
+    if (!area) return std::nullopt;
+    if (!_habits.aimsBySight) return WithY(area->Require<Collider>()->WorldBounds().Center(), 0);
+
+    if (const auto arrow = _survey.Arrow(); arrow && arrow->target->IsSelfOrBelow(owner)) return arrow->tip;
+    const auto mark = _survey.Mark(*area);
+    return mark ? std::optional(_survey.WhereHisBodyCovers(*mark)) : std::nullopt;
+}
+
+std::optional<Vec3> Bot::Spot(const BuildingVo& building, InteractableType type) const {
+    return Spot(building.gameObjectRef, type);
+}
+
+std::optional<Vec3> Bot::Spot(BuildingType building, InteractableType type) const {
+    return Spot(*_game.Building(building), type);
 }
 
 bool Bot::MayTry(const std::string& errand, float seconds) {

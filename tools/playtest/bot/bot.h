@@ -20,6 +20,9 @@ struct BotHabits {
     bool diesWithItsPile = false;
     /// It buys whatever it can, and the rank last.
     bool spendsCarelessly = false;
+    /// It goes only where the screen shows a place: under the arrow's tip, or where its body covers an area's plate or
+    /// ring. There it stops and waits, and it never tries a step further.
+    bool aimsBySight = false;
 };
 
 /// Plays the game as a player would: it may read anything, and acts only through the pointer.
@@ -48,6 +51,10 @@ private:
     bool GoTo(
         Vec3 goal, float tolerance = 0.3f, const Condition& isDone = [] { return false; });
     bool StandOn(Vec3 area, float seconds, const Condition& isDone);
+    /// Where he goes to be answered by an area of that type on or below `owner`, if it has one.
+    std::optional<Vec3> Spot(const SceneObject* owner, InteractableType type) const;
+    std::optional<Vec3> Spot(const BuildingVo& building, InteractableType type) const;
+    std::optional<Vec3> Spot(BuildingType building, InteractableType type) const;
     /// False until `seconds` have passed since it was last true for this errand.
     bool MayTry(const std::string& errand, float seconds);
     void Note(std::string_view moment);

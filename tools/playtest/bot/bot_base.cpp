@@ -21,7 +21,7 @@ constexpr float kLongestStay = 15;
 
 bool Bot::Heal() {
     constexpr float kLowHealth = 0.4f;
-    const auto zone = _survey.Area(BuildingType::HEAL_ZONE, InteractableType::HEAL_AREA);
+    const auto zone = Spot(BuildingType::HEAL_ZONE, InteractableType::HEAL_AREA);
     const auto health = [this] { return _game.Player()->Stats().healthRatio(); };
     if (!zone || health() > kLowHealth || _survey.Mount() == MountType::MECH) return false;
     StandOn(*zone, kLongestStay, [&] { return health() >= 1; });
@@ -35,7 +35,7 @@ bool Bot::EmptyDispenser() {
         return stock.GetCurrency(kYellow) <= 0 && (stock.GetCurrency(kGrey) <= 0 || _survey.IsPurseFull());
     };
     if (isDone()) return false;
-    if (StandOn(_survey.Area(*dispenser, InteractableType::DISPENSER).value(), kLongestStay, isDone)) Note("pile");
+    if (StandOn(Spot(*dispenser, InteractableType::DISPENSER).value(), kLongestStay, isDone)) Note("pile");
     return true;
 }
 
@@ -57,13 +57,16 @@ bool Bot::PickUpTags() {
 }
 
 bool Bot::Pay(HqBuildingVo& building, CurrencyType type) {
-    const auto pad = _survey.Area(building, InteractableType::UPGRADE_AREA);
+    const auto pad = Spot(building, InteractableType::UPGRADE_AREA);
     if (!pad || !MayTry("pay " + building.name, 1)) return false;
     const int level = building.buildingStatsVo->buildingLevel;
     const auto isBought = [&] { return building.buildingStatsVo->buildingLevel != level; };
+    const auto isPaying = [&, owed = _survey.Owed(building, type)] {
+        if (_survey.Owed(building, type) < owed && MayTry("paying " + building.name, 60)) Note("pay-" + building.name);
+        return isBought() || _game.Carried(type) == 0;
+    };
     // He lingers with empty hands, for the offer of more tags that may come.
-    if (StandOn(*pad, kLongestStay, [&] { return isBought() || _game.Carried(type) == 0; }) && !isBought())
-        StandOn(*pad, 1, isBought);
+    if (StandOn(*pad, kLongestStay, isPaying) && !isBought()) StandOn(*pad, 1, isBought);
     if (isBought()) {
         Note("built");
         StepOffPad(building);
@@ -122,7 +125,7 @@ bool Bot::Build() {
 
 bool Bot::ExchangeSpareYellow() {
     constexpr int kWorthTheWalk = 10;
-    const auto pad = _survey.Area(BuildingType::EXCHANGE_BUILDING, InteractableType::EXCHANGE_AREA);
+    const auto pad = Spot(BuildingType::EXCHANGE_BUILDING, InteractableType::EXCHANGE_AREA);
     // The rank takes yellow alone, and only the enemy drops more of it.
     const int kept = YellowStillNeeded();
     if (!pad || _game.Carried(kYellow) - kept < kWorthTheWalk || _survey.Enemies().empty()) return false;
@@ -133,7 +136,7 @@ bool Bot::ExchangeSpareYellow() {
 bool Bot::FeedPress() {
     constexpr int kAmmoPerTag = 2;
     const auto& press = dynamic_cast<const AmmoBuildingVo&>(*_game.Building(BuildingType::AMMO_BUILDING));
-    const auto hopper = _survey.Area(press, InteractableType::AMMO_PRODUCE_AREA);
+    const auto hopper = Spot(press, InteractableType::AMMO_PRODUCE_AREA);
     const auto isDone = [&] {
         return _game.Carried(kGrey) == 0 ||
                press.buildingAmmoCount + press.buildingCurrency * kAmmoPerTag >=
@@ -146,7 +149,7 @@ bool Bot::FeedPress() {
 
 bool Bot::CollectWounded() {
     const auto& tent = dynamic_cast<const MedicTentVo&>(*_game.Building(BuildingType::MEDIC_TENT));
-    const auto door = _survey.Area(tent, InteractableType::MEDIC_TENT_GET_SOLDIERS);
+    const auto door = Spot(tent, InteractableType::MEDIC_TENT_GET_SOLDIERS);
     const auto isDone = [&] {
         return !tent.hasWoundedSoldiers() ||
                _survey.Stacked(BuildingType::SOLIDER_STACK) >= _survey.StackSize(BuildingType::SOLIDER_STACK);

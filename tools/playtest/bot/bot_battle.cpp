@@ -36,15 +36,15 @@ bool Bot::Charge() {
         lull > (soldiers >= _survey.StackSize(BuildingType::SOLIDER_STACK) ? kSecondsToLineUp : kLongestLull);
     if (soldiers == 0 || _survey.Enemies().empty()) return false;
 
-    const Vec3 area = _survey.Area(BuildingType::CHARGE_AREA, InteractableType::CHARGE_AREA).value();
+    const Vec3 area = Spot(BuildingType::CHARGE_AREA, InteractableType::CHARGE_AREA).value();
     const auto hasButton = [] { return GameSession::FindControl("/ChargeButton") != nullptr; };
-    if (!GoTo(area, 0.5f)) return true;
+    if (!GoTo(area, _habits.aimsBySight ? 0.3f : 0.5f)) return true;
     _game.Halt();
     if (!Wait(1, hasButton) || !(isRash || isReady)) return true;
 
     Note("army");
-    // The button only comes while this is the area that he entered last.
-    if (!_game.Tap("/ChargeButton")) GoTo(area + kForward * 4.f);
+    // The button only comes while this is the area that he entered last. One who goes by sight waits for it.
+    if (!_game.Tap("/ChargeButton") && !_habits.aimsBySight) GoTo(area + kForward * 4.f);
     return true;
 }
 
@@ -64,11 +64,13 @@ bool Bot::FightAlone() {
 
 bool Bot::CaptureFlag() {
     constexpr float kBesideThePole = 1.6f;
-    const auto flag = _survey.Flag();
+    const SceneObject* area = _survey.FlagArea();
     const bool lacksRank = _game.Progress().isThisLastSection() && _survey.Rank() < _survey.RequiredRank();
-    if (!flag || lacksRank || !_survey.Enemies().empty()) return false;
+    if (!area || lacksRank || !_survey.Enemies().empty()) return false;
 
-    if (StandOn(*flag - kForward * kBesideThePole, 1.5f, [] { return false; })) Note("flag");
+    const Vec3 spot = _habits.aimsBySight ? Spot(area->Parent(), InteractableType::ENEMY_FLAG).value()
+                                          : area->Position() - kForward * kBesideThePole;
+    if (StandOn(spot, 1.5f, [] { return false; })) Note("flag");
     if (Wait(3)) return true;
     for (int frame = 0; frame < 200; ++frame) RunFrame();
     Note("transfer");

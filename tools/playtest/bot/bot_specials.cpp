@@ -27,7 +27,7 @@ bool Bot::FireNuke() {
 
 bool Bot::BoardPlane() {
     const auto& airport = dynamic_cast<const AirportHqBuildingVo&>(*_game.Building(BuildingType::AIRPORT_BUILDING));
-    const auto runway = _survey.Area(airport, InteractableType::AIRPORT_ENTER_PLANE);
+    const auto runway = Spot(airport, InteractableType::AIRPORT_ENTER_PLANE);
     if (!runway || airport.buildingStatsVo->buildingLevel == 0 || airport.isPlaneDestroyed ||
         airport.bombCount < airport.GetCurrentLevelMaxBombClamped() || _survey.Enemies().empty() ||
         !MayTry("plane", 30))

@@ -1,7 +1,13 @@
 #include "tools/playtest/bot/survey.h"
 
+#include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/art/icon.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/models/config_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
@@ -15,8 +21,49 @@
 #include "game/entities/mounts/base_mount.h"
 #include "game/entities/units/player_soldier.h"
 #include "game/entities/weapons/base_weapon.h"
+#include "game/presentation/screens/guidance_screens.h"
 
 namespace fb {
+namespace {
+
+/// Where a point of the screen lies on the ground.
+Vec3 GroundUnder(Vec2 screenPoint) {
+    const CameraRay ray = Camera::Main()->ScreenPointToRay(screenPoint);
+    return ray.origin - ray.direction * (ray.origin.y / ray.direction.y);
+}
+
+/// Where the lowest opaque pixel of a picture lies in its rectangle, as shares from the bottom left: the middle of the
+/// lowest row's opaque pixels, at their lower edge.
+Vec2 LowestPoint(const Sprite& sprite, Vec2 rectangle) {
+    constexpr uint8_t kOpaque = 128;
+    const Bitmap picture = sprite.Load().Rasterise();
+    int row = 0;  // Rows run down from the top.
+    float sum = 0;
+    float count = 0;
+    for (int at = 0; at < picture.width * picture.height; ++at) {
+        if (picture.pixels[at * 4 + 3] < kOpaque) continue;
+        if (at / picture.width > row) row = at / picture.width, sum = 0, count = 0;
+        sum += float(at % picture.width) + 0.5f;
+        ++count;
+    }
+    const Vec2 size{float(picture.width), float(picture.height)};
+    const Vec2 share = Vec2{count > 0 ? sum / count : size.x / 2, size.y - float(row) - 1} / size;
+
+    // The picture keeps its shape, centred in its rectangle.
+    const float scale = std::min(rectangle.x / size.x, rectangle.y / size.y);
+    const Vec2 fitted = size * scale;
+    return ((rectangle - fitted) / 2.f + share * fitted) / rectangle;
+}
+
+/// The indicator screen, when it is open.
+const LocationIndicatorScreensView* Indicator() {
+    for (const Scene& scene : World::Get().LoadedScenes())
+        for (const SceneObject* root : scene.roots)
+            if (const auto* view = root->GetInChildren<LocationIndicatorScreensView>()) return view;
+    return nullptr;
+}
+
+}  // namespace
 
 int Survey::LevelIndex() const { return _game.Get<IPlayerModel>().loadLevelIndex(); }
 
@@ -75,11 +122,10 @@ int Survey::StackSize(BuildingType stack) const {
     return dynamic_cast<const UnitStackBuildingVo&>(*_game.Building(stack)).GetUnitCountLevelClamped();
 }
 
-std::optional<Vec3> Survey::Flag() const {
+SceneObject* Survey::FlagArea() const {
     for (const auto& unit : Units())
-        if (const SceneObject* area = GameSession::AreaOf(unit->gameObjectRef, InteractableType::ENEMY_FLAG))
-            return area->Position();
-    return std::nullopt;
+        if (SceneObject* area = GameSession::AreaOf(unit->gameObjectRef, InteractableType::ENEMY_FLAG)) return area;
+    return nullptr;
 }
 
 std::vector<Vec3> Survey::GroundTags() const {
@@ -110,6 +156,33 @@ std::optional<Vec3> Survey::Area(const BuildingVo& building, InteractableType ty
 
 std::optional<Vec3> Survey::Area(BuildingType building, InteractableType type) const {
     return Area(*_game.Building(building), type);
+}
+
+std::optional<Vec3> Survey::Mark(const SceneObject& area) const {
+    const Renderer* drawn = area.GetInChildren<Renderer>();
+    if (!drawn && area.Parent()) drawn = area.Parent()->GetInChildren<Renderer>();
+    if (!drawn) return std::nullopt;
+    return drawn->WorldBounds().Center();
+}
+
+Vec3 Survey::WhereHisBodyCovers(Vec3 point) const {
+    const Camera& camera = *Camera::Main();
+    const float screenUp = camera.WorldToScreenPoint(point + kUp).y - camera.WorldToScreenPoint(point).y;
+    const float screenForward = camera.WorldToScreenPoint(point + kForward).y - camera.WorldToScreenPoint(point).y;
+    const float middle =
+        _game.Player()->Object()->Require<Collider>()->WorldBounds().Center().y - _game.PlayerPosition().y;
+    // A point that high is seen where the ground that much further on is.
+    return WithY(point, 0) + kForward * ((point.y - middle) * screenUp / screenForward);
+}
+
+std::optional<Pointer> Survey::Arrow() const {
+    const LocationIndicatorScreensView* indicator = Indicator();
+    if (!indicator || !indicator->showPosTo || !indicator->arrowPointRoot->IsActiveInHierarchy()) return std::nullopt;
+    const Image* arrow = indicator->arrowPointRoot->GetInChildren<Image>();
+    if (!arrow || !arrow->sprite) return std::nullopt;
+    const Rect box = ScreenRectOf(*arrow->Object());
+    const Vec2 tip = box.PointAt(LowestPoint(arrow->sprite, box.Size()));
+    return Pointer{GroundUnder(tip), indicator->showPosTo.Get()};
 }
 
 int Survey::Owed(const HqBuildingVo& building, CurrencyType type) const {

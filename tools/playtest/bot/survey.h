@@ -11,7 +11,16 @@
 namespace fb {
 
 class BuildingVo;
+class SceneObject;
 class UnitVo;
+
+/// The tutorial's arrow as a player sees it.
+struct Pointer {
+    /// The ground under its tip.
+    Vec3 tip;
+    /// What it points at.
+    const SceneObject* target;
+};
 
 /// What the bot reads off the running game.
 class Survey {
@@ -34,7 +43,8 @@ public:
     std::vector<Vec3> Army() const;
     int Stacked(BuildingType stack) const;
     int StackSize(BuildingType stack) const;
-    std::optional<Vec3> Flag() const;
+    /// The object of the flag's area, or null.
+    SceneObject* FlagArea() const;
     /// The tags that can be picked up, and that the pile has room for.
     std::vector<Vec3> GroundTags() const;
     std::vector<std::shared_ptr<BuildingVo>> Props(BuildingType type) const;
@@ -42,6 +52,14 @@ public:
     /// Where a building's active area of that type lies.
     std::optional<Vec3> Area(const BuildingVo& building, InteractableType type) const;
     std::optional<Vec3> Area(BuildingType building, InteractableType type) const;
+    /// The middle of what is drawn for an area: its plate or ring, or else what is drawn beside it. Null without
+    /// anything drawn.
+    std::optional<Vec3> Mark(const SceneObject& area) const;
+    /// Where his feet stand when, seen through the play camera, the middle of his body covers that point.
+    Vec3 WhereHisBodyCovers(Vec3 point) const;
+    /// While the tutorial's arrow shows.
+    std::optional<Pointer> Arrow() const;
+
     /// What is left to pay of a building's next level.
     int Owed(const HqBuildingVo& building, CurrencyType type) const;
 

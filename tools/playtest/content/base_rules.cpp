@@ -4,6 +4,7 @@
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/buildings/mount_hq_building_mono.h"
 #include "game/entities/buildings/nuke_bomb.h"
+#include "game/entities/interaction/interactable.h"
 #include "game/entities/props/drop_pod_building_mono.h"
 #include "tools/playtest/content/lookup.h"
 #include "tools/playtest/content/rules.h"
@@ -184,6 +185,34 @@ void SpotsAreClear(Findings& findings) {
     }
 }
 
+// One who stood in two at once would be answered by both. The pads of one building's levels never show together, and
+// the nuke's area is not a place but the reach of its lid.
+void AreasLieAPlayerApart(Findings& findings) {
+    struct Placed {
+        std::string name;
+        const IInteractable* area;
+        Bounds bounds;
+    };
+    const float playerWidth =
+        TemplateOf(LoadConfig<CD_LevelConfigData>()->playerPoolKey).First<Collider>().WorldBounds().Size().x;
+    std::vector<Placed> areas;
+    for (const Building& building : Buildings()) {
+        const Mat4 pose = Compose(building.placement->localPosition, building.placement->localRotation, kOne);
+        for (const IInteractable* area : TemplateOf(building).All<IInteractable>())
+            if (const auto* trigger = dynamic_cast<const Component&>(*area).Object()->Get<Collider>();
+                trigger && area->GetInteractableType() != InteractableType::NUKE_TRIGGER_AREA)
+                areas.push_back({building.name, area, trigger->WorldBounds().Transformed(pose)});
+    }
+    const auto arePads = [](const Placed& one, const Placed& other) {
+        return one.name == other.name && one.area->GetInteractableType() == InteractableType::UPGRADE_AREA &&
+               other.area->GetInteractableType() == InteractableType::UPGRADE_AREA;
+    };
+    for (auto one = areas.begin(); one != areas.end(); ++one)
+        for (auto other = std::next(one); other != areas.end(); ++other)
+            findings.Expect(arePads(*one, *other) || !one->bounds.Grown(playerWidth).Overlaps(other->bounds), kBasePath,
+                            "a player can stand in an area of {} and one of {} at once", one->name, other->name);
+}
+
 void MountLinesLieRight(Findings& findings) {
     const float horseLine = PlaceOf(MOUNT_BUILDING).z +
                             TemplateOf(BuildingOf(MOUNT_BUILDING)).First<MountHqBuildingMono>().spawnMountDistance;
@@ -230,6 +259,7 @@ constexpr Rule kRules[] = {
     {"the mount building stays hidden and cannot be upgraded", MountBuildingIsNotForSale},
     {"stretchers are fewer than the soldier stack holds", WoundedFitOnTheStack},
     {"the spots of the player, pod, magnet, crate and plane are clear", SpotsAreClear},
+    {"no player can stand in two areas of the base at once", AreasLieAPlayerApart},
     {"the airport lies behind both mount lines, and the pod's content beyond the mech's", MountLinesLieRight},
     {"repair and recharge take 100 s or more, and a bomb some time", SpecialWeaponsTakeTheirTime},
     {"the nuke's explosion lasts about 6.5 s", ExplosionFitsItsScene},
