@@ -228,18 +228,22 @@ TEST_P(HudLayout, TheTopPanelAndTheCountersHideTheLabelsOfTheWorldBehindThem) {
     }
 }
 
-// A player who pays for his ranks stands on one pad of the rank area after the other, and reads the prices of the
-// tents and areas in its row on either side.
+// A player gets up just behind the rank area, pays for his ranks on one of its pads after the other, and reads the
+// prices of the tents and areas in its row on either side.
 TEST_P(HudLayout, TheColumnsOfButtonsLeaveTheLabelsBesideTheRankAreaReadable) {
     // Metres from the middle of the rank area to either side, and forwards and back.
     constexpr Vec2 kBeside{12, 5};
+    constexpr float kWhereHeGetsUp = 2;
     for (const int level : {0, 3, 5}) {
         ShowBase(level, "升级你的营地继续战斗");
         const SceneObject* rankArea = game->Building("RankArea")->gameObjectRef;
-        for (const SceneObject* rank : rankArea->Children()) {
-            const SceneObject* pad = rank->Name().starts_with("Rank") ? rank->FindDescendant("Pad") : nullptr;
-            if (!pad) continue;
-            Teleport(pad->Position());
+        std::vector<std::pair<std::string, Vec3>> places{
+            {"where he gets up", rankArea->Position() - kForward * kWhereHeGetsUp}};
+        for (const SceneObject* rank : rankArea->Children())
+            if (const SceneObject* pad = rank->Name().starts_with("Rank") ? rank->FindDescendant("Pad") : nullptr)
+                places.emplace_back(rank->Name(), pad->Position());
+        for (const auto& [place, point] : places) {
+            Teleport(point);
             game->Run(2);  // The camera follows.
             const std::vector<Drawn> hud = WithoutDialogs(DrawnNow());
             for (WorldText* label : WorldLabels()) {
@@ -248,7 +252,7 @@ TEST_P(HudLayout, TheColumnsOfButtonsLeaveTheLabelsBesideTheRankAreaReadable) {
                 const Rect onScreen = OnScreen(*label);
                 for (const Drawn& drawn : hud) {
                     EXPECT_FALSE(Overlap(onScreen, drawn.bounds))
-                        << "level " << level << ", on " << rank->Name() << ": \"" << label->text << "\" ("
+                        << "level " << level << ", " << place << ": \"" << label->text << "\" ("
                         << label->Object()->Path() << ") under " << drawn.path;
                 }
             }
