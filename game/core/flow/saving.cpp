@@ -44,6 +44,11 @@ void LoadGameCommand::Execute() {
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
 }
 
+void ReadSaveAgainCommand::Execute() {
+    _playerModel->Load();
+    _buildingUnlockHistoryModel->Load();
+}
+
 void ClearSaveGameCommand::Execute() {
     _runtimeHqModel->Clear();
     _runtimeUnitModel->Clear();

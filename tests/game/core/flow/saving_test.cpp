@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/scene/scenes.h"
+#include "game/core/models/config_models.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
@@ -109,6 +111,8 @@ TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
     for (const auto& [damage, edit] : kDamages) {
         SCOPED_TRACE(damage);
         EditSave(edit);
+        // Without it there is nothing else to go on from.
+        std::filesystem::remove(dataFolder.path / "save.json.previous");
         const int filesBefore = CopiesOfTheSave();
         Boot();
         EXPECT_FALSE(TakeErrors().empty());
@@ -121,6 +125,52 @@ TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
         QuitAndBoot();
         EXPECT_TRUE(TakeErrors().empty());
     }
+}
+
+TEST_F(Saving, ASaveWithAValueThatCannotBeUsedGoesOnFromThePreviousCopyThroughTheNextStartsToo) {
+    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
+        {"a unit's weapon is no weapon",
+         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }},
+        {"the purse holds a text", [](Data& save) { save["player_currency"]["currencies"] = "x"; }},
+        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
+    };
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        const int carried = game->Carried(kGrey);
+        Carry(kGrey, 5);
+        Pause();
+        Carry(kGrey, 7);
+        EditSave(edit);
+        Boot();
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(game->Carried(kGrey), carried + 5);
+        EXPECT_GT(CopiesOfTheSave(), 2);
+
+        game->Run(1);
+        QuitAndBoot();
+        EXPECT_EQ(game->Carried(kGrey), carried + 5);
+        Boot();
+        EXPECT_EQ(game->Carried(kGrey), carried + 5);
+    }
+}
+
+TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
+    Carry(kGrey, 5);
+    game->Quit();
+    std::stringstream levelZero;
+    levelZero << std::ifstream(dataFolder.path / "save.json").rdbuf();
+    Boot();
+    SwitchToLevel(1);
+    EditSave([](Data& save) { save["player_currency"]["currencies"] = "x"; });
+    std::ofstream(dataFolder.path / "save.json.previous") << levelZero.str();
+
+    Boot();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 0);
+    EXPECT_EQ(game->Carried(kGrey), 5);
+    const ILevelConfigDataModel& levels = game->Get<ILevelConfigDataModel>();
+    EXPECT_TRUE(Scenes::IsLoaded(levels.GetLevelCycled(0).sceneName));
+    EXPECT_FALSE(Scenes::IsLoaded(levels.GetLevelCycled(1).sceneName));
 }
 
 TEST_F(Saving, ARecoveredLevelKeepsItsStartingRankThroughACrash) {
