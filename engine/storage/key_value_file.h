@@ -47,6 +47,9 @@ public:
         }
     }
 
+    /// Logs a stored value that has the right shape and still cannot be used, and treats it as one of the wrong shape:
+    /// once a copy of the file is kept, the value goes.
+    void ReportDamage(std::string_view key, const DataError& error);
     /// From now until `Settle`, a value reported as being of the wrong shape holds back every commit, so that the file
     /// and the previous one stay on disk as they were found while the owner finds out which of them it can go on from.
     void HoldCommitsOnDamage() { _holdsCommitsOnDamage = true; }
@@ -73,7 +76,6 @@ private:
     static void RequireWrittenFields(const Data& written, const DataCursor& stored);
     static Data ParseValues(const std::string& text, const std::filesystem::path& path);
     const Data& Require(std::string_view key) const;
-    void ReportDamage(std::string_view key, const DataError& error);
 
     DurableFile _file;
     Data _values = Data::Map();

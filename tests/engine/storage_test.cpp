@@ -193,6 +193,13 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     CommitLevel(3);
     EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level")));
+
+    // Where the owner has reasons of its own to go back, the file it leaves is not kept as the previous one either.
+    Restart();
+    EXPECT_TRUE(SaveStore::GoBackToPrevious([] {}));
+    RunFrames();
+    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.kept-2"), "{\"level\":3}\n");
 }
 
 TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSameAndADamagedOneIsNotKeptAsIt) {

@@ -23,6 +23,10 @@
 namespace fb {
 
 void SetCurrentLevelToLoadLevelCommand::Execute() {
+    // A level's success raises the level to load before anything else, so it is never the lower of the two.
+    if (const int playing = _playerModel->currentLevelIndex(); playing > _playerModel->loadLevelIndex())
+        SaveStore::ReportDamage("currentLevelIndex",
+                                fmt::format("the level {} lies beyond the level to load", playing));
     _playerModel->SetCurrentLevelIndex(_playerModel->loadLevelIndex());
     ZERodUvuvero::SetLevelIndex(_playerModel->currentLevelIndex());
 }
