@@ -132,7 +132,12 @@ TEST_F(Saving, ASaveWithAValueThatCannotBeUsedGoesOnFromThePreviousCopyThroughTh
         {"a unit's weapon is no weapon",
          [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }},
         {"the purse holds a text", [](Data& save) { save["player_currency"]["currencies"] = "x"; }},
+        {"the sound switch is read before the level and holds a text", [](Data& save) { save["soundEnabled"] = "x"; }},
         {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
+        {"the section has gone", [](Data& save) { save["runtime_level_data"].Erase("currentSectionIndex"); }},
+        {"the purse has gone", [](Data& save) { save.Erase("player_currency"); }},
+        {"a building has lost its stats",
+         [](Data& save) { save["runtime_hq_model"].Items().at(0).Erase("buildingStatsVo"); }},
     };
     for (const auto& [damage, edit] : kDamages) {
         SCOPED_TRACE(damage);
@@ -155,22 +160,36 @@ TEST_F(Saving, ASaveWithAValueThatCannotBeUsedGoesOnFromThePreviousCopyThroughTh
 }
 
 TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
-    Carry(kGrey, 5);
-    game->Quit();
-    std::stringstream levelZero;
-    levelZero << std::ifstream(dataFolder.path / "save.json").rdbuf();
-    Boot();
-    SwitchToLevel(1);
-    EditSave([](Data& save) { save["player_currency"]["currencies"] = "x"; });
-    std::ofstream(dataFolder.path / "save.json.previous") << levelZero.str();
+    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
+        {"the purse holds a text", [](Data& save) { save["player_currency"]["currencies"] = "x"; }},
+        {"the level to load has gone", [](Data& save) { save.Erase("loadLevelIndex"); }},
+    };
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        game->Quit();
+        game.reset();
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.path)) std::filesystem::remove(file);
+        Boot();
+        Carry(kGrey, 5);
+        game->Quit();
+        std::stringstream text;
+        text << std::ifstream(dataFolder.path / "save.json").rdbuf();
+        // As a copy made before the level's first save point is: the level is built from the rest of the save.
+        Data levelZero = Data::Parse(text.str(), "save.json");
+        levelZero["currentLevelHasSavedProgress"] = false;
+        Boot();
+        SwitchToLevel(1);
+        EditSave(edit);
+        std::ofstream(dataFolder.path / "save.json.previous") << levelZero.ToJson();
 
-    Boot();
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 0);
-    EXPECT_EQ(game->Carried(kGrey), 5);
-    const ILevelConfigDataModel& levels = game->Get<ILevelConfigDataModel>();
-    EXPECT_TRUE(Scenes::IsLoaded(levels.GetLevelCycled(0).sceneName));
-    EXPECT_FALSE(Scenes::IsLoaded(levels.GetLevelCycled(1).sceneName));
+        Boot();
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 0);
+        EXPECT_EQ(game->Carried(kGrey), 5);
+        const ILevelConfigDataModel& levels = game->Get<ILevelConfigDataModel>();
+        EXPECT_TRUE(Scenes::IsLoaded(levels.GetLevelCycled(0).sceneName));
+        EXPECT_FALSE(Scenes::IsLoaded(levels.GetLevelCycled(1).sceneName));
+    }
 }
 
 TEST_F(Saving, ARecoveredLevelKeepsItsStartingRankThroughACrash) {
