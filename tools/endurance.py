@@ -144,7 +144,7 @@ def lost_progress(report, previous, counting_tags=True):
 
 
 def mid_level_save(playtest, scratch):
-    """A save of a level in progress whose previous copy holds less, and where the previous copy alone stands."""
+    """A save killed part way through a level, which differs from its previous copy, and the report of that copy alone."""
     game = Game(playtest, scratch / "mid-level")
     game.folder.mkdir()
     game.run("campaign", "--levels", 1)
@@ -250,8 +250,7 @@ def main():
             cases, losses = sweep(options.playtest, scratch, options.jobs)
             for loss in losses:
                 print(" ".join(loss.split()), flush=True)
-            lost = f"in {len(losses)}" if losses else "none"
-            print(f"Progress lost beyond the last save point: {lost} of {cases} damaged saves")
+            print(f"Progress lost beyond the last save point, in {cases} damaged saves: {len(losses) or 'none'}")
             saves = real_saves(options.playtest, scratch)
             count, trial = options.rounds, lambda game, dice: damage_round(game, dice, saves)
 
