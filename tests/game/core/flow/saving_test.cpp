@@ -192,6 +192,32 @@ TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
     }
 }
 
+TEST_F(Saving, WhenThePreviousCopyCannotBeRestoredEitherTheLevelIsBuiltAnewAndBothCopiesAreKept) {
+    const size_t units = game->Get<IRuntimeUnitModel>().AllUnits().size();
+    Carry(kGrey, 5);
+    EditSave([this](Data& save) {
+        save["runtime_level_data"]["currentSectionIndex"] = 98;
+        std::ofstream(dataFolder.path / "save.json.previous") << save.ToJson();
+        save["runtime_level_data"]["currentSectionIndex"] = 99;
+    });
+
+    Boot();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(game->Progress().currentSectionIndex, 0);
+    EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
+    for (const int section : {99, 98}) {
+        const auto copy = dataFolder.path / fmt::format("save.json.kept-{}", 100 - section);
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        std::stringstream kept;
+        kept << std::ifstream(copy).rdbuf();
+        EXPECT_EQ(Data::Parse(kept.str(), "kept")["runtime_level_data"]["currentSectionIndex"].AsNumber(), section);
+    }
+
+    QuitAndBoot();
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
+}
+
 TEST_F(Saving, ARecoveredLevelKeepsItsStartingRankThroughACrash) {
     SwitchToLevel(3);
     const int rank = LevelOf("RankArea");
