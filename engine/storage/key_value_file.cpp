@@ -1,7 +1,9 @@
 #include "engine/storage/key_value_file.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -34,10 +36,15 @@ void KeyValueFile::Settle() {
 
 void KeyValueFile::RequireWrittenFields(const Data& written, const DataCursor& stored) {
     if (written.IsMap() && stored.data.IsMap()) {
+        // Sorted once, so that a map of many keys takes no longer than reading it did.
+        std::vector<const Data::Entry*> fields;
+        fields.reserve(stored.data.Entries().size());
+        for (const Data::Entry& entry : stored.data.Entries()) fields.push_back(&entry);
+        std::ranges::sort(fields, {}, &Data::Entry::key);
         for (const auto& [key, value] : written.Entries()) {
-            const Data* field = stored.data.Find(key);
-            if (!field) stored.Fail(fmt::format("\"{}\" is missing", key));
-            RequireWrittenFields(value, DataCursor(*field, stored, key));
+            const auto field = std::ranges::lower_bound(fields, key, {}, &Data::Entry::key);
+            if (field == fields.end() || (*field)->key != key) stored.Fail(fmt::format("\"{}\" is missing", key));
+            RequireWrittenFields(value, DataCursor((*field)->value, stored, key));
         }
     } else if (written.IsList() && stored.data.IsList() && written.Items().size() == stored.data.Items().size()) {
         for (size_t i = 0; i < written.Items().size(); ++i) RequireWrittenFields(written.Items()[i], stored.Item(i));
