@@ -3,7 +3,8 @@
 
   kill    kills the playing process at random moments; each next start must restore without an error
   damage  damages real saves, the preferences and the settings; the game must never crash or hang, and must keep a copy
-          of what it could not read
+          of what it could not read. First it damages every value of a save made part way through a level in turn:
+          each next start, and the one after a minute of play, must stand at least where the previous copy does
 """
 import argparse
 import json
@@ -19,6 +20,8 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HANG_SECONDS = 120
 WRONG_VALUES = [None, True, "text", "", [], {}, [None], 0, -1, -7, 99, 0.5, 2**31 - 1, -(2**31), 1e30, 1e300]
+# What each value of the sweep becomes in turn; None stands for deleting it.
+SWEEP_VALUES = [("null", lambda: None), ("a number", lambda: 7), ("a text", lambda: "x"), ("{}", dict), ("[]", list)]
 
 
 class Fault(Exception):
@@ -121,6 +124,103 @@ def damage_round(game, dice, saves):
         raise Fault(f"{name}, {what}: {fault}") from None
 
 
+def progress(report, counting_tags=True):
+    """What a start stands at, in the order in which it counts: a later section of an earlier level is less."""
+    tags = report["grey"] + report["yellow"] if counting_tags else 0
+    return (report["level"], report["section"]), report["rank"], sum(report["buildings"].values()), tags
+
+
+def lost_progress(report, previous, counting_tags=True):
+    """What the start has less of than the previous copy, if anything."""
+    (place, rank, buildings, tags), (old_place, old_rank, old_buildings, old_tags) = (
+        progress(report, counting_tags),
+        progress(previous, counting_tags),
+    )
+    lost = [name for name, now, then in (("level and section", place, old_place), ("rank", rank, old_rank),
+                                         ("building levels", buildings, old_buildings)) if now < then]
+    if not lost and (place, rank, buildings) == (old_place, old_rank, old_buildings) and tags < old_tags:
+        lost.append("carried tags")
+    return lost
+
+
+def mid_level_save(playtest, scratch):
+    """A save killed part way through a level, which differs from its previous copy, and the report of that copy alone."""
+    game = Game(playtest, scratch / "mid-level")
+    game.folder.mkdir()
+    game.run("campaign", "--levels", 1)
+    dice = random.Random(0)
+    for _ in range(20):
+        game.kill_while_playing(dice.randrange(1000), dice.uniform(0.3, 1.5))
+        if (game.folder / "save.json").read_bytes() != (game.folder / "save.json.previous").read_bytes():
+            break
+    previous = Game(playtest, scratch / "previous-alone")
+    previous.folder.mkdir()
+    shutil.copy(game.folder / "save.json.previous", previous.folder / "save.json")
+    return game.folder, previous.run("state")[0]
+
+
+def sweep_damages(save):
+    """Every value and every field of one element of each list or record, so replaced or deleted."""
+    places = [(key,) for key in save]
+    for key, value in save.items():
+        element = value[len(value) // 2] if isinstance(value, list) and value else value
+        if isinstance(element, dict):
+            at = (key, len(value) // 2) if isinstance(value, list) else (key,)
+            places += [at + (field,) for field in element]
+    for path in places:
+        yield path, "deleted", None
+        for name, make in SWEEP_VALUES:
+            yield path, name, make
+
+
+def sweep_case(game, save_folder, previous, path, name, make):
+    shutil.copytree(save_folder, game.folder, dirs_exist_ok=True)
+    save = json.loads((game.folder / "save.json").read_text())
+    *parents, key = path
+    holder = save
+    for parent in parents:
+        holder = holder[parent]
+    if make:
+        holder[key] = make()
+    else:
+        del holder[key]
+    (game.folder / "save.json").write_text(json.dumps(save))
+
+    what = f"{'.'.join(map(str, path))} {name}"
+    report = game.run("state")[0]
+    if "level" not in report:
+        return f"{what}: it does not start"
+    if lost := lost_progress(report, previous):
+        return f"{what}: the start has lost {', '.join(lost)}"
+    game.run("monkey", "--minutes", 1)
+    report = game.run("state")[0]
+    # Play spends tags and drops them at a fall, so after it only what cannot go back counts.
+    if lost := lost_progress(report, previous, counting_tags=False):
+        return f"{what}: after a minute of play the start has lost {', '.join(lost)}"
+    return None
+
+
+def sweep(playtest, scratch, jobs):
+    """Answers how many damaged saves there were and what each one that lost progress lost."""
+    save_folder, previous = mid_level_save(playtest, scratch)
+    cases = list(sweep_damages(json.loads((save_folder / "save.json").read_text())))
+
+    def one(numbered):
+        number, (path, name, make) = numbered
+        game = Game(playtest, scratch / f"sweep{number}")
+        game.folder.mkdir()
+        try:
+            return sweep_case(game, save_folder, previous, path, name, make)
+        except Fault as fault:
+            return f"{'.'.join(map(str, path))} {name}: {fault}"
+        finally:
+            shutil.rmtree(game.folder, ignore_errors=True)
+
+    with ThreadPoolExecutor(jobs) as pool:
+        losses = [loss for loss in pool.map(one, enumerate(cases)) if loss]
+    return len(cases), losses
+
+
 def real_saves(playtest, scratch):
     """Saves from the middle of an early and of a late level."""
     saves = []
@@ -141,11 +241,16 @@ def main():
     parser.add_argument("--playtest", default=ROOT / "build" / "playtest")
     options = parser.parse_args()
 
+    losses = []
     with tempfile.TemporaryDirectory() as folder:
         scratch = pathlib.Path(folder)
         if options.trial == "kill":
             count, trial = options.jobs, lambda game, dice: kill_rounds(game, dice, options.rounds // options.jobs)
         else:
+            cases, losses = sweep(options.playtest, scratch, options.jobs)
+            for loss in losses:
+                print(" ".join(loss.split()), flush=True)
+            print(f"Progress lost beyond the last save point, in {cases} damaged saves: {len(losses) or 'none'}")
             saves = real_saves(options.playtest, scratch)
             count, trial = options.rounds, lambda game, dice: damage_round(game, dice, saves)
 
@@ -162,7 +267,7 @@ def main():
         with ThreadPoolExecutor(options.jobs) as pool:
             results = list(pool.map(survives, range(count)))
     print(f"{sum(results)} of {count} games survived")
-    return 0 if all(results) else 1
+    return 0 if all(results) and not losses else 1
 
 
 if __name__ == "__main__":

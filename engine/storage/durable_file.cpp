@@ -58,12 +58,14 @@ DurableFile::Source DurableFile::Read(const Reader& reader) {
         source = Source::PREVIOUS;
         Log::Warning("Going on from {}", Sibling(kPrevious).string());
     }
-    try {
-        MoveAsideUnreadable();
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-    }
+    MoveAsideOrLog();
     return source;
+}
+
+bool DurableFile::ReadPrevious(const Reader& reader) {
+    const bool hasRead = TryRead(Sibling(kPrevious), reader);
+    MoveAsideOrLog();
+    return hasRead;
 }
 
 bool DurableFile::TryRead(const fs::path& path, const Reader& reader) {
@@ -76,6 +78,15 @@ bool DurableFile::TryRead(const fs::path& path, const Reader& reader) {
         Log::Error("{} is unreadable: {}", path.string(), error.what());
         _unreadable.push_back(path);
         return false;
+    }
+}
+
+// A reader has what it needs by now, and a commit tries again.
+void DurableFile::MoveAsideOrLog() {
+    try {
+        MoveAsideUnreadable();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
     }
 }
 
@@ -95,6 +106,7 @@ void DurableFile::Commit(std::string_view text) {
     WriteChecked(staged, text);
     KeepAsPrevious();
     Require(_disk.Rename(staged, _path) == 0, "rename", staged);
+    _isCurrentDiscarded = false;
 
     // This makes the rename itself outlast a power cut. Some file systems refuse it, and the commit stands anyway.
     const Descriptor folder(open(_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -123,7 +135,7 @@ void DurableFile::WriteChecked(const fs::path& path, std::string_view text) {
 
 // A link or a copy, not a rename, so that there is no moment without the file.
 void DurableFile::KeepAsPrevious() {
-    if (!fs::exists(_path)) return;
+    if (_isCurrentDiscarded || !fs::exists(_path)) return;
     const fs::path previous = Sibling(kPrevious);
     fs::remove(previous);
     std::error_code cannotLink;
@@ -139,6 +151,7 @@ fs::path DurableFile::KeepCopy(std::string_view text) {
 
 void DurableFile::Delete() {
     _unreadable.clear();
+    _isCurrentDiscarded = false;
     if (!fs::exists(_path.parent_path())) return;
     const std::string ownName = _path.filename().string();
     for (const fs::directory_entry& entry : fs::directory_iterator(_path.parent_path())) {

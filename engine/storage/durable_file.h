@@ -26,6 +26,10 @@ public:
 
     /// Hands the reader the file, or failing that the previous one. What cannot be read is logged and moved aside.
     Source Read(const Reader& reader);
+    /// Hands the reader the previous file alone: false when there is none or it cannot be read, as `Read` treats it.
+    bool ReadPrevious(const Reader& reader);
+    /// The file holds something that cannot be used, so the next commit does not keep it as the previous one.
+    void DiscardCurrent() { _isCurrentDiscarded = true; }
     /// Replaces the contents. Throws when any step fails, and the old contents then still stand.
     void Commit(std::string_view text);
     /// Writes the text to a sibling that no commit overwrites, and answers its path. Throws on failure.
@@ -36,6 +40,7 @@ public:
 private:
     bool TryRead(const std::filesystem::path& path, const Reader& reader);
     void MoveAsideUnreadable();
+    void MoveAsideOrLog();
     void WriteChecked(const std::filesystem::path& path, std::string_view text);
     void KeepAsPrevious();
     std::filesystem::path Sibling(std::string_view suffix) const;
@@ -44,6 +49,7 @@ private:
     std::filesystem::path _path;
     Disk& _disk;
     std::vector<std::filesystem::path> _unreadable;  ///< Still in place, so no commit may go ahead.
+    bool _isCurrentDiscarded = false;
 };
 
 }  // namespace fb

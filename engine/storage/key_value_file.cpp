@@ -1,6 +1,9 @@
 #include "engine/storage/key_value_file.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -13,12 +16,63 @@ constexpr int kFramesBetweenRetries = 60;
 
 KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk) : _file(std::move(path), disk) {
     const DurableFile::Source source = _file.Read([this](const std::string& text) {
-        Data values = Data::Parse(text, _file.Path().filename().string());
-        DataCursor(values).Expect(Data::Kind::Map);
-        _values = std::move(values);
+        _values = ParseValues(text, _file.Path());
         _committedText = text;
     });
     _isDirty = source == DurableFile::Source::PREVIOUS;
+    _hasGoneBack = source == DurableFile::Source::PREVIOUS;
+}
+
+Data KeyValueFile::ParseValues(const std::string& text, const std::filesystem::path& path) {
+    Data values = Data::Parse(text, path.filename().string());
+    DataCursor(values).Expect(Data::Kind::Map);
+    return values;
+}
+
+void KeyValueFile::Settle() {
+    _holdsCommitsOnDamage = false;
+    _hasReportedDamage = false;
+}
+
+void KeyValueFile::RequireWrittenFields(const Data& written, const DataCursor& stored) {
+    if (written.IsMap() && stored.data.IsMap()) {
+        // Sorted once, so that a map of many keys takes no longer than reading it did.
+        std::vector<const Data::Entry*> fields;
+        fields.reserve(stored.data.Entries().size());
+        for (const Data::Entry& entry : stored.data.Entries()) fields.push_back(&entry);
+        std::ranges::sort(fields, {}, &Data::Entry::key);
+        for (const auto& [key, value] : written.Entries()) {
+            const auto field = std::ranges::lower_bound(fields, key, {}, &Data::Entry::key);
+            if (field == fields.end() || (*field)->key != key) stored.Fail(fmt::format("\"{}\" is missing", key));
+            RequireWrittenFields(value, DataCursor((*field)->value, stored, key));
+        }
+    } else if (written.IsList() && stored.data.IsList() && written.Items().size() == stored.data.Items().size()) {
+        for (size_t i = 0; i < written.Items().size(); ++i) RequireWrittenFields(written.Items()[i], stored.Item(i));
+    }
+}
+
+bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
+    if (_hasGoneBack || !KeepCopy()) return false;
+    _hasGoneBack = true;
+    std::optional<Data> values;
+    std::string text;
+    const std::filesystem::path previous = std::filesystem::path(_file.Path()) += ".previous";
+    if (!_file.ReadPrevious([&](const std::string& read) {
+            values = ParseValues(read, previous);
+            text = read;
+        }) ||
+        text == _committedText)
+        return false;
+
+    leaving();
+    Log::Warning("Going on from {}", previous.string());
+    _file.DiscardCurrent();
+    _values = std::move(*values);
+    _committedText = std::move(text);
+    _reportedKeys.clear();
+    _hasReportedDamage = false;
+    _isDirty = true;
+    return true;
 }
 
 void KeyValueFile::Set(std::string_view key, Data value) {
@@ -41,11 +95,13 @@ const Data& KeyValueFile::Require(std::string_view key) const {
 void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
     if (!_reportedKeys.emplace(key).second) return;
     Log::Error("A stored value cannot be used: {}", error.what());
+    _hasReportedDamage = true;
+    _file.DiscardCurrent();
     if (KeepCopy()) Erase(key);
 }
 
 bool KeyValueFile::Commit() {
-    if (!_isDirty) return true;
+    if (!_isDirty || HasUnsettledDamage()) return true;
     try {
         std::string text = _values.ToJson() + '\n';
         _file.Commit(text);
@@ -86,6 +142,8 @@ void KeyValueFile::DeleteFiles() {
     _committedText.clear();
     _keptText.clear();
     _isDirty = false;
+    _hasReportedDamage = false;
+    _hasGoneBack = false;
 }
 
 }  // namespace fb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,12 +21,15 @@ public:
     void Erase(std::string_view key);
 
     /// Throws `DataError` when the key is missing, or when its value has the wrong shape, which is also logged and
-    /// has a copy of the file kept.
+    /// has a copy of the file kept. Values are written whole, so one that lacks a field is of the wrong shape too.
     template <class T>
     T Get(std::string_view key) {
         const Data& value = Require(key);
         try {
-            return FromData<T>(value, key);
+            T read = FromData<T>(value, key);
+            if constexpr (requires { FieldCodec<T>::Write(read); })
+                RequireWrittenFields(ToData(read), DataCursor(value, key));
+            return read;
         } catch (const DataError& error) {
             ReportDamage(key, error);
             throw;
@@ -43,6 +47,21 @@ public:
         }
     }
 
+    /// Logs a stored value that has the right shape and still cannot be used, and treats it as one of the wrong shape:
+    /// once a copy of the file is kept, the value goes.
+    void ReportDamage(std::string_view key, const DataError& error);
+    /// From now until `Settle`, a value reported as being of the wrong shape holds back every commit, so that the file
+    /// and the previous one stay on disk as they were found while the owner finds out which of them it can go on from.
+    void HoldCommitsOnDamage() { _holdsCommitsOnDamage = true; }
+    /// Whether a value was reported since `HoldCommitsOnDamage`, and no `Settle` came since.
+    bool HasUnsettledDamage() const { return _holdsCommitsOnDamage && _hasReportedDamage; }
+    void Settle();
+    /// Once, after keeping a copy of the current contents: calls `leaving` while they still stand, then puts the
+    /// previous file's contents in their place, and the next commit writes them without keeping the current file as
+    /// the previous one. False, and nothing called or changed, when there is no previous file that can be read and
+    /// differs from the current one.
+    bool GoBackToPrevious(const std::function<void()>& leaving);
+
     /// Writes what has changed, if anything. A failure is logged and answered with false; the changes stay pending.
     bool Commit();
     /// The frame loop's commit, which waits a moment after a failure before it tries again.
@@ -53,8 +72,10 @@ public:
     void DeleteFiles();
 
 private:
+    /// Throws `DataError` where `stored` lacks a key of the maps in `written`, the value as it would be stored now.
+    static void RequireWrittenFields(const Data& written, const DataCursor& stored);
+    static Data ParseValues(const std::string& text, const std::filesystem::path& path);
     const Data& Require(std::string_view key) const;
-    void ReportDamage(std::string_view key, const DataError& error);
 
     DurableFile _file;
     Data _values = Data::Map();
@@ -63,6 +84,9 @@ private:
     std::string _lastFailure;
     std::set<std::string> _reportedKeys;
     bool _isDirty = false;
+    bool _hasReportedDamage = false;
+    bool _holdsCommitsOnDamage = false;
+    bool _hasGoneBack = false;
     int _framesUntilRetry = 0;
 };
 

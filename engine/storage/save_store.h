@@ -35,6 +35,20 @@ public:
 
     /// Keeps the save as it is on disk in a sibling file. Call it before a recovery discards progress.
     static bool KeepCopy() { return Get().file.KeepCopy(); }
+
+    /// For a value that has the right shape and still cannot be used: it is treated as one of the wrong shape.
+    static void ReportDamage(std::string_view key, const std::string& problem) {
+        Get().file.ReportDamage(key, DataError(fmt::format("save.json: {}: {}", key, problem)));
+    }
+
+    /// A start holds a damaged save on disk as it was found until it knows whether the level can be restored from it.
+    static void HoldCommitsOnDamage() { Get().file.HoldCommitsOnDamage(); }
+    static bool HasUnsettledDamage() { return Get().file.HasUnsettledDamage(); }
+    static void Settle() { Get().file.Settle(); }
+    /// Keeps a copy of the save and goes on from the previous one, once; `leaving` runs first. False when there is
+    /// none to go on from.
+    static bool GoBackToPrevious(const std::function<void()>& leaving) { return Get().file.GoBackToPrevious(leaving); }
+
     /// Forgets everything and deletes the store's own files. The folder may hold other people's.
     static void DeleteFiles() { Get().file.DeleteFiles(); }
 

@@ -162,6 +162,71 @@ TEST_F(Storage, AValueOfTheWrongShapeIsReportedOnceAndACopyIsKept) {
     EXPECT_FALSE(SaveStore::KeyExists("units"));
 }
 
+TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhichStaysTheLastGoodFile) {
+    CommitLevel(1);
+    CommitLevel(2);
+    const std::string damaged = R"({"level": "two", "units": [1]})";
+    Put("save.json", damaged);
+    Restart();
+    SaveStore::HoldCommitsOnDamage();
+    EXPECT_FALSE(SaveStore::HasUnsettledDamage());
+    EXPECT_EQ(SaveStore::Load("level", 0), 0);
+    EXPECT_TRUE(SaveStore::HasUnsettledDamage());
+    SaveStore::Save("units", std::vector<int>{2});
+    engine->SetPaused(true);
+    RunFrames();
+    EXPECT_EQ(Text("save.json"), damaged);
+    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+
+    std::vector<int> unitsWhenLeaving;
+    EXPECT_TRUE(SaveStore::GoBackToPrevious([&] { unitsWhenLeaving = SaveStore::Load<std::vector<int>>("units"); }));
+    EXPECT_THAT(unitsWhenLeaving, ElementsAre(2));
+    EXPECT_EQ(SaveStore::Load("level", 0), 1);
+    EXPECT_FALSE(SaveStore::KeyExists("units"));
+    EXPECT_FALSE(SaveStore::HasUnsettledDamage());
+    EXPECT_FALSE(SaveStore::GoBackToPrevious([] { ADD_FAILURE() << "went back twice"; }));
+
+    RunFrames();
+    EXPECT_EQ(Text("save.json"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.kept-1"), damaged);
+    CommitLevel(3);
+    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level")));
+
+    // Where the owner has reasons of its own to go back, the file it leaves is not kept as the previous one either.
+    Restart();
+    EXPECT_TRUE(SaveStore::GoBackToPrevious([] {}));
+    RunFrames();
+    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.kept-2"), "{\"level\":3}\n");
+}
+
+TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSameAndADamagedOneIsNotKeptAsIt) {
+    const std::string damaged = R"({"level": "two"})";
+    // What the previous file holds, and what it holds after the next commit; empty for none.
+    const std::tuple<const char*, std::string, std::string> kPrevious[] = {
+        {"missing", "", ""}, {"unreadable", "{\"level\"", ""}, {"the same", damaged, damaged}};
+    for (const auto& [name, previous, previousAfter] : kPrevious) {
+        SCOPED_TRACE(name);
+        SaveStore::DeleteFiles();
+        Put("save.json", damaged);
+        if (!previous.empty()) Put("save.json.previous", previous);
+        Restart();
+        SaveStore::HoldCommitsOnDamage();
+        EXPECT_EQ(SaveStore::Load("level", 0), 0);
+        EXPECT_FALSE(SaveStore::GoBackToPrevious([] { ADD_FAILURE() << "went back"; }));
+        EXPECT_EQ(Text("save.json.kept-1"), damaged);
+
+        SaveStore::Settle();
+        EXPECT_FALSE(SaveStore::HasUnsettledDamage());
+        CommitLevel(1);
+        EXPECT_EQ(Text("save.json"), "{\"level\":1}\n");
+        EXPECT_EQ(Text("save.json.previous"), previousAfter);
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("save.json: level")));
+    }
+}
+
 TEST_F(Storage, DeletingTakesOnlyOurOwnFilesAndNothingComesBack) {
     Put("notes.txt", "mine");
     Put("save.json.kept-by-hand", "mine");

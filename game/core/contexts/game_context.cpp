@@ -1,6 +1,7 @@
 #include "game/core/contexts/game_context.h"
 
 #include "engine/platform/application.h"
+#include "engine/storage/save_store.h"
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
 #include "framework/update/scene_update_provider.h"
@@ -18,6 +19,8 @@ namespace fb {
 
 void GameContext::mapBindings() {
     MVCContext::mapBindings();
+    // Until the level has been restored, a damaged save stays on disk beside its previous copy.
+    SaveStore::HoldCommitsOnDamage();
 
     _gameSignals = injectionBinder->BindCrossContextSingletonSafely<GameSignals>();
     injectionBinder->BindCrossContextSingletonSafely<ModelSignals>();

@@ -23,6 +23,10 @@
 namespace fb {
 
 void SetCurrentLevelToLoadLevelCommand::Execute() {
+    // A level's success raises the level to load before anything else, so it is never the lower of the two.
+    if (const int playing = _playerModel->currentLevelIndex(); playing > _playerModel->loadLevelIndex())
+        SaveStore::ReportDamage("currentLevelIndex",
+                                fmt::format("the level {} lies beyond the level to load", playing));
     _playerModel->SetCurrentLevelIndex(_playerModel->loadLevelIndex());
     ZERodUvuvero::SetLevelIndex(_playerModel->currentLevelIndex());
 }
@@ -56,9 +60,19 @@ void InitializeLevelCommand::Execute() {
         Start();
     } catch (const std::exception& exception) {
         fmt::print("{}\n", exception.what());
+        // A value of the wrong shape has had its line in the log already.
+        const bool isReported = SaveStore::HasUnsettledDamage();
+        if (GoOnFromPreviousSave()) {
+            if (!isReported) Log::Error("{}", exception.what());
+            return;
+        }
         TryToRecover(level);
         throw;
     }
+    // A value that was replaced by its default costs progress as surely as one that stops the restore. Where there is
+    // no previous copy, the default costs less than a new base would.
+    if (SaveStore::HasUnsettledDamage() && GoOnFromPreviousSave()) return;
+    SaveStore::Settle();
     Release();
 }
 
@@ -76,17 +90,20 @@ void InitializeLevelCommand::Build(const LevelVo& level) {
     EditionCommands::LogLevelStart(*commandBinder);
 }
 
+// The command is not released: its sequence ends with this context.
+bool InitializeLevelCommand::GoOnFromPreviousSave() {
+    if (!SaveStore::GoBackToPrevious([this] { Abandon(); })) return false;
+    _gameModel->Status().Block();
+    commandBinder->RunCommand<ReadSaveAgainCommand>();
+    _gameSignals->OnContextDone.Dispatch();
+    return true;
+}
+
 void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
+    SaveStore::Settle();
     SaveStore::KeepCopy();
     _playerModel->SetCurrentLevelHasSavedProgress(false);
-    // Whatever the failed attempt started or spawned would otherwise run, and count, twice.
-    _levelSignals->OnLevelAbandoned.Dispatch();
-    _modelSignals->OnUnitsLoaded.Dispatch({});
-    _modelSignals->OnHqBuildingsLoaded.Dispatch({});
-    _modelSignals->OnBuildingsLoaded.Dispatch({});
-
-    commandBinder->RunCommand<ClearRunTimeDataModelsCommand>();
-    _runtimeHqModel->Clear();
+    Abandon();
     commandBinder->RunCommand<LoadHeadQuartersFromConfig>();
     commandBinder->RunCommand<GeneratePlayerFromConfig>();
     SetUpBase();
@@ -97,6 +114,16 @@ void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
     commandBinder->RunCommand<SaveGameCommand>();
     EditionCommands::LogLevelStart(*commandBinder);
     commandBinder->RunCommand<ApplyGroundProgressRectangleColorToAllBuildingsCommand>();
+}
+
+void InitializeLevelCommand::Abandon() {
+    // Whatever the failed attempt started or spawned would otherwise run, and count, twice.
+    _levelSignals->OnLevelAbandoned.Dispatch();
+    _modelSignals->OnUnitsLoaded.Dispatch({});
+    _modelSignals->OnHqBuildingsLoaded.Dispatch({});
+    _modelSignals->OnBuildingsLoaded.Dispatch({});
+    commandBinder->RunCommand<ClearRunTimeDataModelsCommand>();
+    _runtimeHqModel->Clear();
 }
 
 void InitializeLevelCommand::ApplySectionOverride() {

@@ -51,14 +51,16 @@ class LoadLevelSceneCommand : public LevelSceneCommand {
     void Execute() override;
 };
 
-/// Restores the current level from the save or builds it from its configuration, and starts it. When that fails it
-/// builds the level anew around a new base, so that the game can be played, and still reports the failure.
+/// Restores the current level from the save or builds it from its configuration, and starts it. When that fails, or the
+/// save holds a value that cannot be used, the level context starts again from the previous copy of the save. Without
+/// one, a failure builds the level anew around a new base, so that the game can be played, and is still reported.
 class InitializeLevelCommand : public MVCCommand<> {
     Inject<ILevelConfigDataModel> _levelConfigDataModel{this};
     Inject<IPlayerModel> _playerModel{this};
     Inject<LevelSignals> _levelSignals{this};
     Inject<GameplaySignals> _gameplaySignals{this};
     Inject<ModelSignals> _modelSignals{this};
+    Inject<GameSignals> _gameSignals{this};
     Inject<IGameModel> _gameModel{this};
     Inject<IRuntimeLevelDataModel> _runtimeLevelDataModel{this};
     Inject<IRuntimeHqModel> _runtimeHqModel{this};
@@ -66,7 +68,10 @@ class InitializeLevelCommand : public MVCCommand<> {
     void Execute() override;
     void RestoreFromSave(const LevelVo& level);
     void Build(const LevelVo& level);
+    /// False when the save has no previous copy to go on from.
+    bool GoOnFromPreviousSave();
     void TryToRecover(const LevelVo& level);
+    void Abandon();
 
     void ApplySectionOverride();
     void SetUpBase();

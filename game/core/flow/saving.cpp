@@ -32,6 +32,15 @@ void SaveGameCommand::Execute() {
 }
 
 void LoadGameCommand::Execute() {
+    // Every save writes all of these, so a level in progress that lacks one of them cannot be restored.
+    const std::pair<const char*, const ISaveLoad*> kParts[] = {{"units", &*_runtimeUnitModel},
+                                                               {"base", &*_runtimeHqModel},
+                                                               {"props", &*_runtimeBuildingModel},
+                                                               {"purse", &*_playerModel},
+                                                               {"progress", &*_runtimeLevelDataModel}};
+    for (const auto& [part, model] : kParts)
+        if (!model->HasSavedProgress()) throw DataError(fmt::format("The saved level has no {}", part));
+
     _runtimeUnitModel->Load();
     _runtimeHqModel->Load();
     _runtimeBuildingModel->Load();
@@ -42,6 +51,11 @@ void LoadGameCommand::Execute() {
     // A level cannot start without its player: a save that lacks him goes to the recovery.
     Required(_runtimeUnitModel->GetPlayer());
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
+}
+
+void ReadSaveAgainCommand::Execute() {
+    _playerModel->Load();
+    _buildingUnlockHistoryModel->Load();
 }
 
 void ClearSaveGameCommand::Execute() {

@@ -30,10 +30,7 @@ void ApplySoundSwitch(bool isEnabled) { AudioSystem::SetMasterVolume(isEnabled ?
 
 }  // namespace
 
-void PlayerModel::PostConstruct() {
-    Load();
-    ApplySoundSwitch(SoundEnabled());
-}
+void PlayerModel::PostConstruct() { Load(); }
 
 int PlayerModel::loadLevelIndex() const { return SaveStore::Load(kLoadLevelKey, 0); }
 
@@ -95,8 +92,12 @@ bool PlayerModel::HasSavedProgress() const { return SaveStore::KeyExists(kCurren
 
 void PlayerModel::Save() { SaveStore::Save(kCurrencyKey, *_playerCurrency); }
 
+// Also when the save has been replaced by an older one, so nothing that it read before is kept.
 void PlayerModel::Load() {
     _playerCurrency = std::make_shared<CurrencyVo>(SaveStore::Load(kCurrencyKey, NewPurse()));
+    _cachedRankIndex.reset();
+    _cachedLevelIndex.reset();
+    ApplySoundSwitch(SoundEnabled());
     Haptics::SetEnabled(HapticEnabled());
 }
 

@@ -11,8 +11,9 @@
 
 namespace fb {
 
-/// The player's purse, progress and settings. A setter writes to the save store at once; `Save` writes the purse, and
-/// `Clear` deletes the stored purse only.
+/// The player's purse, progress and settings. A setter writes to the save store at once; `Save` writes the purse,
+/// `Load` reads it and the switches and forgets the level and rank read so far, and `Clear` deletes the stored purse
+/// only.
 class IPlayerModel : public ISaveLoad {
 public:
     /// The level to load next.

@@ -28,6 +28,7 @@ struct FieldCodec<StoredRecords<T>> {
         for (size_t i = 0; i < stored.records.size(); ++i)
             if (!stored.records[i]) at.Item(i).Fail("a record must not be null");
     }
+    static Data Write(const StoredRecords<T>& stored) { return ToData(stored.records); }
 };
 
 /// Throws `DataError` when the stored list has the wrong shape.

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/scene/scenes.h"
+#include "game/core/models/config_models.h"
 #include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
@@ -109,6 +111,8 @@ TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
     for (const auto& [damage, edit] : kDamages) {
         SCOPED_TRACE(damage);
         EditSave(edit);
+        // Without it there is nothing else to go on from.
+        std::filesystem::remove(dataFolder.path / "save.json.previous");
         const int filesBefore = CopiesOfTheSave();
         Boot();
         EXPECT_FALSE(TakeErrors().empty());
@@ -121,6 +125,97 @@ TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
         QuitAndBoot();
         EXPECT_TRUE(TakeErrors().empty());
     }
+}
+
+TEST_F(Saving, ASaveWithAValueThatCannotBeUsedGoesOnFromThePreviousCopyThroughTheNextStartsToo) {
+    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
+        {"a unit's weapon is no weapon",
+         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }},
+        {"the purse holds a text", [](Data& save) { save["player_currency"]["currencies"] = "x"; }},
+        {"the sound switch is read before the level and holds a text", [](Data& save) { save["soundEnabled"] = "x"; }},
+        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
+        {"the section has gone", [](Data& save) { save["runtime_level_data"].Erase("currentSectionIndex"); }},
+        {"the purse has gone", [](Data& save) { save.Erase("player_currency"); }},
+        {"a building has lost its stats",
+         [](Data& save) { save["runtime_hq_model"].Items().at(0).Erase("buildingStatsVo"); }},
+    };
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        const int carried = game->Carried(kGrey);
+        Carry(kGrey, 5);
+        Pause();
+        Carry(kGrey, 7);
+        EditSave(edit);
+        Boot();
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(game->Carried(kGrey), carried + 5);
+        EXPECT_GT(CopiesOfTheSave(), 2);
+
+        game->Run(1);
+        QuitAndBoot();
+        EXPECT_EQ(game->Carried(kGrey), carried + 5);
+        Boot();
+        EXPECT_EQ(game->Carried(kGrey), carried + 5);
+    }
+}
+
+TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
+    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
+        {"the purse holds a text", [](Data& save) { save["player_currency"]["currencies"] = "x"; }},
+        {"the level to load has gone", [](Data& save) { save.Erase("loadLevelIndex"); }},
+    };
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        game->Quit();
+        game.reset();
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.path)) std::filesystem::remove(file);
+        Boot();
+        Carry(kGrey, 5);
+        game->Quit();
+        std::stringstream text;
+        text << std::ifstream(dataFolder.path / "save.json").rdbuf();
+        // As a copy made before the level's first save point is: the level is built from the rest of the save.
+        Data levelZero = Data::Parse(text.str(), "save.json");
+        levelZero["currentLevelHasSavedProgress"] = false;
+        Boot();
+        SwitchToLevel(1);
+        EditSave(edit);
+        std::ofstream(dataFolder.path / "save.json.previous") << levelZero.ToJson();
+
+        Boot();
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 0);
+        EXPECT_EQ(game->Carried(kGrey), 5);
+        const ILevelConfigDataModel& levels = game->Get<ILevelConfigDataModel>();
+        EXPECT_TRUE(Scenes::IsLoaded(levels.GetLevelCycled(0).sceneName));
+        EXPECT_FALSE(Scenes::IsLoaded(levels.GetLevelCycled(1).sceneName));
+    }
+}
+
+TEST_F(Saving, WhenThePreviousCopyCannotBeRestoredEitherTheLevelIsBuiltAnewAndBothCopiesAreKept) {
+    const size_t units = game->Get<IRuntimeUnitModel>().AllUnits().size();
+    Carry(kGrey, 5);
+    EditSave([this](Data& save) {
+        save["runtime_level_data"]["currentSectionIndex"] = 98;
+        std::ofstream(dataFolder.path / "save.json.previous") << save.ToJson();
+        save["runtime_level_data"]["currentSectionIndex"] = 99;
+    });
+
+    Boot();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_EQ(game->Progress().currentSectionIndex, 0);
+    EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
+    for (const int section : {99, 98}) {
+        const auto copy = dataFolder.path / fmt::format("save.json.kept-{}", 100 - section);
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        std::stringstream kept;
+        kept << std::ifstream(copy).rdbuf();
+        EXPECT_EQ(Data::Parse(kept.str(), "kept")["runtime_level_data"]["currentSectionIndex"].AsNumber(), section);
+    }
+
+    QuitAndBoot();
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
 }
 
 TEST_F(Saving, ARecoveredLevelKeepsItsStartingRankThroughACrash) {
