@@ -44,13 +44,17 @@ void HandleChargeAreaInteractableCommand::OnInteractableExit(IInteractable* area
     if (area == _chargeArea) _chargeArea = nullptr;
 }
 
-// The area entered last must be the charge area. One that has since been switched off, such as a tag that he picked
-// up on the field, sent him no exit and no longer counts: the charge area that he still stands in does again.
+// The area entered last must be the charge area. One that he has left since, such as a tag that a full pile walked
+// over, or one that has been switched off, such as a tag that he picked up on the field and that sent him no exit, no
+// longer counts: the charge area that he still stands in does again.
 bool HandleChargeAreaInteractableCommand::IsInChargeArea() const {
     if (IsPlayerIn(InteractableType::CHARGE_AREA)) return true;
-    const auto* last = dynamic_cast<const Component*>(currentInteractablePlayerIsIn.Get());
-    const auto* trigger = last ? last->Object()->Get<Collider>() : nullptr;
-    return _chargeArea && last && !(trigger && trigger->IsActiveAndEnabled());
+    if (!_chargeArea) return false;
+    const IInteractable* last = currentInteractablePlayerIsIn.Get();
+    if (!last) return true;
+    const auto* component = dynamic_cast<const Component*>(last);
+    const auto* trigger = component ? component->Object()->Get<Collider>() : nullptr;
+    return component && !(trigger && trigger->IsActiveAndEnabled());
 }
 
 void HandleChargeAreaInteractableCommand::OnUpdate() {

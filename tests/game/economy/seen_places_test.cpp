@@ -126,7 +126,7 @@ TEST_F(SeenPlaces, TheChargeButtonComesWhereverHeStandsOnTheField) {
 }
 
 // A tag that he picks up leaves him no word that he is off it: the field he stands on counts again.
-TEST_F(SeenPlaces, APickedUpTagDoesNotKeepTheChargeButtonAway) {
+TEST_F(SeenPlaces, ATagOnTheFieldDoesNotKeepTheChargeButtonAway) {
     SetLevel("Tent1", 1);
     ASSERT_TRUE(game->RunUntil([&] { return !Stacked().empty(); }, 20));
     const Vec3 field = Area("ChargeArea", CHARGE_AREA);
@@ -138,7 +138,17 @@ TEST_F(SeenPlaces, APickedUpTagDoesNotKeepTheChargeButtonAway) {
     ASSERT_TRUE(game->WalkTo(field + kForward, 5, 0.1f));
     game->Run(1);
     ASSERT_EQ(game->Carried(kGrey), 1);
-    EXPECT_TRUE(ShowsChargeButton());
+    EXPECT_TRUE(ShowsChargeButton()) << "after a tag picked up";
+
+    // A grey tag falls at the feet of one with a full pile, stays where it lies, and he steps off it.
+    const int fullPile = game->Get<IPlayerModel>().PlayerCurrency()->totalCapacity;
+    Carry(kGrey, fullPile - game->Carried(kGrey));
+    LayTags(kGrey, 1, field + kForward);
+    game->Run(0.5f);
+    ASSERT_TRUE(game->WalkTo(field - kForward, 5, 0.1f));
+    game->Run(1);
+    ASSERT_EQ(game->Carried(kGrey), fullPile);
+    EXPECT_TRUE(ShowsChargeButton()) << "after he stepped off a tag";
 }
 
 // The tip bobs up from where it rests; he who stands under it anywhere is answered.
