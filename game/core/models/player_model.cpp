@@ -56,7 +56,13 @@ void PlayerModel::SetPlayerRankIndex(int index) {
     _cachedRankIndex.reset();
 }
 
-bool PlayerModel::currentLevelHasSavedProgress() const { return SaveStore::Load(kHasProgressKey, false); }
+// Every save writes the marker before the purse, so a store that holds the purse without it has lost it, and the level
+// would be built anew around the saved base without its army.
+bool PlayerModel::currentLevelHasSavedProgress() const {
+    if (!SaveStore::KeyExists(kHasProgressKey) && SaveStore::KeyExists(kCurrencyKey))
+        SaveStore::ReportDamage(kHasProgressKey, "the purse is saved without this marker");
+    return SaveStore::Load(kHasProgressKey, false);
+}
 
 void PlayerModel::SetCurrentLevelHasSavedProgress(bool hasSavedProgress) {
     SaveStore::Save(kHasProgressKey, hasSavedProgress);

@@ -136,6 +136,7 @@ TEST_F(Saving, ASaveWithAValueThatCannotBeUsedGoesOnFromThePreviousCopyThroughTh
         {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
         {"the section has gone", [](Data& save) { save["runtime_level_data"].Erase("currentSectionIndex"); }},
         {"the purse has gone", [](Data& save) { save.Erase("player_currency"); }},
+        {"the marker of a saved level has gone", [](Data& save) { save.Erase("currentLevelHasSavedProgress"); }},
         {"a building has lost its stats",
          [](Data& save) { save["runtime_hq_model"].Items().at(0).Erase("buildingStatsVo"); }},
     };
