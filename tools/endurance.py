@@ -19,6 +19,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 HANG_SECONDS = 120
+KILLS_FOR_A_MID_LEVEL_SAVE = 20
 WRONG_VALUES = [None, True, "text", "", [], {}, [None], 0, -1, -7, 99, 0.5, 2**31 - 1, -(2**31), 1e30, 1e300]
 # What each value of the sweep becomes in turn; None stands for deleting it.
 SWEEP_VALUES = [("null", lambda: None), ("a number", lambda: 7), ("a text", lambda: "x"), ("{}", dict), ("[]", list)]
@@ -149,10 +150,12 @@ def mid_level_save(playtest, scratch):
     game.folder.mkdir()
     game.run("campaign", "--levels", 1)
     dice = random.Random(0)
-    for _ in range(20):
+    for _ in range(KILLS_FOR_A_MID_LEVEL_SAVE):
         game.kill_while_playing(dice.randrange(1000), dice.uniform(0.3, 1.5))
         if (game.folder / "save.json").read_bytes() != (game.folder / "save.json.previous").read_bytes():
             break
+    else:
+        raise Fault(f"{KILLS_FOR_A_MID_LEVEL_SAVE} kills made no save that differs from its previous copy")
     previous = Game(playtest, scratch / "previous-alone")
     previous.folder.mkdir()
     shutil.copy(game.folder / "save.json.previous", previous.folder / "save.json")
@@ -247,7 +250,11 @@ def main():
         if options.trial == "kill":
             count, trial = options.jobs, lambda game, dice: kill_rounds(game, dice, options.rounds // options.jobs)
         else:
-            cases, losses = sweep(options.playtest, scratch, options.jobs)
+            try:
+                cases, losses = sweep(options.playtest, scratch, options.jobs)
+            except Fault as fault:
+                print(f"The sweep cannot begin: {fault}")
+                return 1
             for loss in losses:
                 print(" ".join(loss.split()), flush=True)
             print(f"Progress lost beyond the last save point, in {cases} damaged saves: {len(losses) or 'none'}")

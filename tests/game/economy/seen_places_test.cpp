@@ -104,6 +104,29 @@ TEST_F(SeenPlaces, APadTakesNothingFromHimWhoStandsClearlyOffIt) {
     }
 }
 
+// From the base he comes to the dispenser from behind its machine, and stops where the arrow over the tray covers him.
+TEST_F(SeenPlaces, TheDispenserGivesToHimWhoSeesHimselfOnItFromTheTrayToTheMachine) {
+    const SceneObject* dispenser = ObjectOf("Dispenser");
+    const Vec3 middle = WithY(dispenser->Position(), 0);
+    const Vec3 pile = dispenser->Find("Pile")->Position();
+    const std::pair<const char*, Vec3> spots[] = {
+        {"middle", middle},
+        {"near edge of the tray", middle - 1.15f * kForward},
+        {"left edge of the tray", middle - 1.5f * kRight},
+        {"right edge of the tray", middle + 1.5f * kRight},
+        {"body over the pile", WhereHeHides(pile, kMiddleHeight)},
+        {"feet on the machine", middle + 1.3f * kForward},
+        {"feet just behind the machine", middle + 2.f * kForward},
+    };
+    // He takes a few tags a second, and his pile holds them all.
+    game->Building("Dispenser")->currencyVo->AddCurrency(kGrey, 100, CurrencySource::CHEAT);
+    for (const auto& [where, feet] : spots) {
+        const int carried = game->Carried(kGrey);
+        StandAt(feet, 0.5f);
+        EXPECT_GT(game->Carried(kGrey), carried) << where;
+    }
+}
+
 TEST_F(SeenPlaces, TheChargeButtonComesWhereverHeStandsOnTheField) {
     SetLevel("Tent1", 1);
     ASSERT_TRUE(game->RunUntil([&] { return !Stacked().empty(); }, 20));
