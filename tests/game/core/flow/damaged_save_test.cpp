@@ -1,0 +1,125 @@
+#include <fstream>
+
+#include "game/core/models/player_model.h"
+#include "game/core/models/runtime_hq_model.h"
+#include "game/core/records/runtime_level_data_vo.h"
+#include "tests/support/game_test.h"
+
+namespace fb {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
+constexpr CurrencyType kYellow = CurrencyType::DOG_TAG_YELLOW;
+
+/// How far a game has come, in the order in which one start can stand ahead of another.
+struct Standing {
+    int level = 0;
+    int section = 0;
+    int rank = 0;
+    int baseLevels = 0;
+    int tags = 0;
+
+    auto operator<=>(const Standing&) const = default;
+};
+
+void PrintTo(const Standing& standing, std::ostream* out) {
+    *out << "level " << standing.level << ", section " << standing.section << ", rank " << standing.rank
+         << ", base levels " << standing.baseLevels << ", tags " << standing.tags;
+}
+
+/// A save made part way through a level, whose previous copy holds less than the save itself. Each case damages the
+/// pair as a faulty disk, a hand edit or a later version of the game would, and the start that follows must stand at
+/// least where the previous copy alone does.
+class DamagedSaves : public GameTest {
+protected:
+    struct Damage {
+        const char* name;
+        /// Changes the save, and where it is set, the previous copy.
+        std::function<void(Data& save)> save = nullptr;
+        std::function<void(Data& previous)> previous = nullptr;
+        /// Changes the folder after the files have been written.
+        std::function<void(const fs::path& folder)> folder = nullptr;
+    };
+
+    void SetUp() override {
+        GameTest::SetUp();
+        SetLevel("Tent1", 2);
+        Carry(kGrey, 5);
+        Carry(kYellow, 2);
+        SaveNow();
+        previousCopy = Now();
+        SetLevel("Tent2", 1);
+        Carry(kGrey, 3);
+        SaveNow();
+        ASSERT_GT(Now(), previousCopy);
+        game->Quit();
+        game.reset();
+        for (const std::string_view name : {"save.json", "save.json.previous"})
+            originals.emplace(name, Read(dataFolder.path / name));
+    }
+
+    void SaveNow() {
+        game->GetEngine().SetPaused(true);
+        game->GetEngine().SetPaused(false);
+    }
+
+    Standing Now() const {
+        Standing standing{.level = game->Get<IPlayerModel>().currentLevelIndex(),
+                          .section = game->Progress().currentSectionIndex,
+                          .rank = game->Get<IPlayerModel>().playerRankIndex(),
+                          .tags = game->Carried(kGrey) + game->Carried(kYellow)};
+        for (const auto& building : game->Get<IRuntimeHqModel>().AllHqBuildings())
+            standing.baseLevels += building->buildingStatsVo->buildingLevel;
+        return standing;
+    }
+
+    static Data Read(const fs::path& file) {
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        return Data::Parse(text.str(), file.filename().string());
+    }
+
+    /// Lays the original pair of files down again, each changed as the case says, in a folder of nothing else.
+    void LayDown(const Damage& damage) {
+        for (const auto& file : fs::directory_iterator(dataFolder.path)) fs::remove_all(file);
+        for (auto [name, contents] : originals) {
+            if (const auto& edit = name == "save.json" ? damage.save : damage.previous) edit(contents);
+            std::ofstream(dataFolder.path / name) << contents.ToJson();
+        }
+        if (damage.folder) damage.folder(dataFolder.path);
+    }
+
+    /// Boots on the damaged pair, then plays on for a moment and starts twice more: each start stands at least
+    /// where the previous copy does, and holds no negative purse.
+    void ExpectNothingLostBeyondThePreviousCopy(const Damage& damage) {
+        SCOPED_TRACE(damage.name);
+        LayDown(damage);
+        Boot();
+        TakeErrors();
+        for (int start = 0; start < 3; ++start) {
+            SCOPED_TRACE(start);
+            EXPECT_GE(Now(), previousCopy);
+            EXPECT_GE(game->Carried(kGrey), 0);
+            EXPECT_GE(game->Carried(kYellow), 0);
+            game->Run(1);
+            QuitAndBoot();
+            EXPECT_TRUE(TakeErrors().empty());
+        }
+    }
+
+    Standing previousCopy;
+    std::map<std::string, Data> originals;
+};
+
+TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
+    const Damage kDamages[] = {
+        {"a unit's weapon is no weapon",
+         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }},
+    };
+    for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
+}
+
+}  // namespace
+}  // namespace fb
