@@ -41,7 +41,10 @@ struct FieldCodec<std::shared_ptr<T>> {
     static void Read(const DataCursor& at, std::shared_ptr<T>& record) {
         if (at.data.IsNull()) return record.reset();
         if constexpr (kHasSubclasses) {
-            if (const Data* tag = at.data.Find(kTypeKey)) {
+            const Data* tag = at.data.Find(kTypeKey);
+            // The game writes the type of every record that it stores.
+            if (!tag && at.format && at.data.IsMap()) at.Fail('"' + std::string(kTypeKey) + "\" is missing");
+            if (tag) {
                 const DataCursor atTag(*tag, at, kTypeKey);
                 const auto* row = T::Subclasses().Find(atTag.Text());
                 if (!row) atTag.Fail("unknown type \"" + tag->AsText() + '"');

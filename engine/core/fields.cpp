@@ -1,5 +1,6 @@
 #include "engine/core/fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -60,6 +61,22 @@ Fields::Fields() {
     _fields.reserve(kUsualCount);
 }
 
+Fields& Fields::Since(int format) {
+    _fields.back().since = format;
+    return *this;
+}
+
+Fields& Fields::Dropped(std::string_view name, int format) {
+    _dropped.push_back({name, format});
+    return *this;
+}
+
+bool Fields::IsDroppedSince(std::string_view name, std::optional<int> format) const {
+    return format && std::ranges::any_of(_dropped, [&](const DroppedField& field) {
+               return field.name == name && *format < field.format;
+           });
+}
+
 Fields& Fields::Check(std::function<std::string()> rule) {
     _rules.push_back(std::move(rule));
     return *this;
@@ -70,8 +87,15 @@ void Fields::Read(const DataCursor& at, std::string_view otherKey) const {
         if (!otherKey.empty() && key == otherKey) continue;
         const DataCursor atValue(value, at, key);
         const auto field = std::ranges::find(_fields, key, &Field::name);
+        if (field == _fields.end() && IsDroppedSince(key, at.format)) continue;
         if (field == _fields.end()) atValue.Fail("unknown field");
         field->operations->read(atValue, field->value);
+    }
+    // A field added since may be there all the same: a file keeps the format of its oldest value.
+    if (at.format) {
+        for (const Field& field : _fields)
+            if (field.since <= *at.format && !at.data.Find(field.name))
+                at.Fail(fmt::format("\"{}\" is missing", field.name));
     }
     for (const auto& rule : _rules)
         if (const std::string problem = rule(); !problem.empty()) at.Fail(problem);

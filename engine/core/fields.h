@@ -23,7 +23,8 @@
 //     }
 //
 // A member that is not listed is neither saved nor copied. A field that the data does not give keeps its value; a key
-// that no field takes is an error. A field can be:
+// that no field takes is an error. A stored value is read by the rules of its file's format instead (see `Since`). A
+// field can be:
 //   bool, int, float, double, string
 //   Vec2, Vec3     [x, y, z], or one number for all
 //   Quat           Euler degrees [x, y, z], or [x, y, z, w]
@@ -47,7 +48,7 @@ public:
     explicit DataCursor(const Data& data, std::string_view name = "") : data(data), _key(name) {}
     /// A value below `parent`. The cursor must not outlive `parent` or `key`.
     DataCursor(const Data& data, const DataCursor& parent, std::string_view key, int index = -1)
-        : data(data), resolver(parent.resolver), _parent(&parent), _key(key), _index(index) {}
+        : data(data), resolver(parent.resolver), format(parent.format), _parent(&parent), _key(key), _index(index) {}
 
     /// Throws a `DataError` about this value.
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -63,6 +64,8 @@ public:
 
     const Data& data;
     const Resolver* resolver = nullptr;
+    /// For a value that the game stored, the format of the saves in which it was written. Data files have none.
+    std::optional<int> format;
 
 private:
     std::string Path() const;
@@ -136,6 +139,15 @@ public:
         return *this;
     }
 
+    /// The format of the saves that added the field listed last. A stored value of an earlier format lacks it, and
+    /// the field keeps its value; one of this format or later must hold it, as it must hold every field:
+    ///     fields("x", x)("shield", shield).Since(2).Dropped("armour", 2);
+    /// Without it, a field is in every format. Data files may leave any field out.
+    Fields& Since(int format);
+    /// A field that stored values held until the format that removed it: one of an earlier format may hold it, and it
+    /// is skipped; anywhere else it is an unknown field.
+    Fields& Dropped(std::string_view name, int format);
+
     /// Adds a rule that is applied once the fields have been read. It returns what is wrong, or nothing.
     Fields& Check(std::function<std::string()> rule);
 
@@ -161,11 +173,20 @@ private:
         std::string_view name;
         void* value;
         const Operations* operations;
+        int since = kFirstFormat;
     };
+    struct DroppedField {
+        std::string_view name;
+        int format;
+    };
+    static constexpr int kFirstFormat = 1;
+
+    bool IsDroppedSince(std::string_view name, std::optional<int> format) const;
 
     Fields();
 
     std::vector<Field> _fields;
+    std::vector<DroppedField> _dropped;
     std::vector<std::function<std::string()>> _rules;
 };
 

@@ -14,19 +14,75 @@ constexpr int kFramesBetweenRetries = 60;
 
 }  // namespace
 
-KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk) : _file(std::move(path), disk) {
+KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk, int format)
+    : _file(std::move(path), disk), _format(format), _values(NoValues(format)) {
     const DurableFile::Source source = _file.Read([this](const std::string& text) {
-        _values = ParseValues(text, _file.Path());
+        Take(ParseValues(text, _file.Path()));
         _committedText = text;
     });
     _isDirty = source == DurableFile::Source::PREVIOUS;
     _hasGoneBack = source == DurableFile::Source::PREVIOUS;
+    if (_olderFormat > _format) LeaveLaterFormat(source);
 }
 
-Data KeyValueFile::ParseValues(const std::string& text, const std::filesystem::path& path) {
-    Data values = Data::Parse(text, path.filename().string());
-    DataCursor(values).Expect(Data::Kind::Map);
+KeyValueFile::Contents KeyValueFile::ParseValues(const std::string& text, const std::filesystem::path& path) {
+    Contents contents{Data::Parse(text, path.filename().string())};
+    DataCursor(contents.values).Expect(Data::Kind::Map);
+    if (const Data* format = contents.values.Find(kFormatKey)) {
+        const DataCursor atFormat(*format, kFormatKey);
+        contents.format = FromData<int>(*format, kFormatKey);
+        if (contents.format < kFirstFormat) atFormat.Fail(fmt::format("there is no format {}", contents.format));
+        return contents;
+    }
+    Data values = NoValues(kFirstFormat);
+    for (auto& [key, value] : contents.values.Entries()) values[key] = std::move(value);
+    contents.values = std::move(values);
+    return contents;
+}
+
+Data KeyValueFile::NoValues(int format) {
+    Data values = Data::Map();
+    values[kFormatKey] = format;
     return values;
+}
+
+void KeyValueFile::Take(Contents contents) {
+    _values = std::move(contents.values);
+    _olderFormat = contents.format;
+    _olderKeys.clear();
+    if (contents.format >= _format) return;
+    for (const Data::Entry& entry : _values.Entries())
+        if (entry.key != kFormatKey) _olderKeys.insert(entry.key);
+}
+
+// What the values of a later format mean, this version cannot know.
+void KeyValueFile::LeaveLaterFormat(DurableFile::Source source) {
+    Log::Error("{} is of format {}, which is later than this version's {}: going on without it", _file.Path().string(),
+               _olderFormat, _format);
+    _laterText = std::exchange(_committedText, "");
+    _file.DiscardCurrent();
+    Take({NoValues(_format), _format});
+    _isDirty = true;
+    _hasGoneBack = true;
+    try {
+        KeepLaterFile();
+    } catch (const std::exception& error) {
+        Log::Error("No copy could be kept: {}", error.what());
+    }
+    if (source != DurableFile::Source::CURRENT) return;
+    _file.ReadPrevious([this](const std::string& text) {
+        Contents previous = ParseValues(text, std::filesystem::path(_file.Path()) += ".previous");
+        if (previous.format > _format) return;
+        Take(std::move(previous));
+        _committedText = text;
+        Log::Warning("Going on from {}.previous", _file.Path().string());
+    });
+}
+
+void KeyValueFile::KeepLaterFile() {
+    if (_laterText.empty()) return;
+    Log::Warning("Kept a copy in {}", _file.KeepCopy(_laterText).string());
+    _keptText = std::exchange(_laterText, "");
 }
 
 void KeyValueFile::Settle() {
@@ -34,8 +90,9 @@ void KeyValueFile::Settle() {
     _hasReportedDamage = false;
 }
 
-void KeyValueFile::RequireWrittenFields(const Data& written, const DataCursor& stored) {
-    if (written.IsMap() && stored.data.IsMap()) {
+void KeyValueFile::RequireWrittenShape(const Data& written, const DataCursor& stored) {
+    stored.Expect(written.GetKind());
+    if (written.IsMap()) {
         // Sorted once, so that a map of many keys takes no longer than reading it did.
         std::vector<const Data::Entry*> fields;
         fields.reserve(stored.data.Entries().size());
@@ -43,31 +100,33 @@ void KeyValueFile::RequireWrittenFields(const Data& written, const DataCursor& s
         std::ranges::sort(fields, {}, &Data::Entry::key);
         for (const auto& [key, value] : written.Entries()) {
             const auto field = std::ranges::lower_bound(fields, key, {}, &Data::Entry::key);
-            if (field == fields.end() || (*field)->key != key) stored.Fail(fmt::format("\"{}\" is missing", key));
-            RequireWrittenFields(value, DataCursor((*field)->value, stored, key));
+            if (field != fields.end() && (*field)->key == key)
+                RequireWrittenShape(value, DataCursor((*field)->value, stored, key));
         }
-    } else if (written.IsList() && stored.data.IsList() && written.Items().size() == stored.data.Items().size()) {
-        for (size_t i = 0; i < written.Items().size(); ++i) RequireWrittenFields(written.Items()[i], stored.Item(i));
+    } else if (written.IsList()) {
+        if (written.Items().size() != stored.ListSize())
+            stored.Fail(fmt::format("expected {} items, found {}", written.Items().size(), stored.ListSize()));
+        for (size_t i = 0; i < written.Items().size(); ++i) RequireWrittenShape(written.Items()[i], stored.Item(i));
     }
 }
 
 bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
     if (_hasGoneBack || !KeepCopy()) return false;
     _hasGoneBack = true;
-    std::optional<Data> values;
+    std::optional<Contents> contents;
     std::string text;
     const std::filesystem::path previous = std::filesystem::path(_file.Path()) += ".previous";
     if (!_file.ReadPrevious([&](const std::string& read) {
-            values = ParseValues(read, previous);
+            contents = ParseValues(read, previous);
             text = read;
         }) ||
-        text == _committedText)
+        text == _committedText || contents->format > _format)
         return false;
 
     leaving();
     Log::Warning("Going on from {}", previous.string());
     _file.DiscardCurrent();
-    _values = std::move(*values);
+    Take(std::move(*contents));
     _committedText = std::move(text);
     _reportedKeys.clear();
     _hasReportedDamage = false;
@@ -76,17 +135,25 @@ bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
 }
 
 void KeyValueFile::Set(std::string_view key, Data value) {
+    RequireOwnKey(key);
+    if (const auto older = _olderKeys.find(key); older != _olderKeys.end()) _olderKeys.erase(older);
     if (const Data* old = _values.Find(key); old && *old == value) return;
     _values[key] = std::move(value);
     _isDirty = true;
 }
 
 void KeyValueFile::Erase(std::string_view key) {
+    RequireOwnKey(key);
+    if (const auto older = _olderKeys.find(key); older != _olderKeys.end()) _olderKeys.erase(older);
     if (_values.Erase(key)) _isDirty = true;
 }
 
+void KeyValueFile::RequireOwnKey(std::string_view key) {
+    if (key == kFormatKey) throw std::invalid_argument(fmt::format("\"{}\" is the file's own key", key));
+}
+
 const Data& KeyValueFile::Require(std::string_view key) const {
-    if (const Data* value = _values.Find(key)) return *value;
+    if (const Data* value = Has(key) ? _values.Find(key) : nullptr) return *value;
     throw DataError(fmt::format("{}: {}: nothing is stored under this key", _file.Path().filename().string(), key));
 }
 
@@ -103,6 +170,8 @@ void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
 bool KeyValueFile::Commit() {
     if (!_isDirty || HasUnsettledDamage()) return true;
     try {
+        KeepLaterFile();
+        _values[kFormatKey] = _olderKeys.empty() ? _format : _olderFormat;
         std::string text = _values.ToJson() + '\n';
         _file.Commit(text);
         _committedText = std::move(text);
@@ -138,7 +207,9 @@ bool KeyValueFile::KeepCopy() {
 
 void KeyValueFile::DeleteFiles() {
     _file.Delete();
-    _values = Data::Map();
+    _values = NoValues(_format);
+    _olderKeys.clear();
+    _laterText.clear();
     _committedText.clear();
     _keptText.clear();
     _isDirty = false;

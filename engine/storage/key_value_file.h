@@ -11,24 +11,37 @@
 namespace fb {
 
 /// Typed values under text keys, held in memory and committed to one JSON file together or not at all.
+///
+/// The file also holds the format of its values under a key of its own, which no value can take; one without it is of
+/// the first format. A value is read by the rules of the format in which it was written (see `Fields::Since`), and the
+/// file states the oldest format that any of its values still has.
 class KeyValueFile {
 public:
-    /// Reads the file, or the previous good one, or starts empty.
-    explicit KeyValueFile(std::filesystem::path path, Disk& disk = Disk::Real());
+    static constexpr int kFirstFormat = 1;
+    static constexpr std::string_view kFormatKey = "formatVersion";
 
-    bool Has(std::string_view key) const { return _values.Find(key) != nullptr; }
+    /// Reads the file, or the previous good one, or starts empty. `format` is the one that this version of the game
+    /// writes. A file of a later format is kept as a copy before anything is written, and the previous one is used
+    /// where its format is known, as an unreadable file's would be.
+    explicit KeyValueFile(std::filesystem::path path, Disk& disk = Disk::Real(), int format = kFirstFormat);
+
+    bool Has(std::string_view key) const { return key != kFormatKey && _values.Find(key) != nullptr; }
     void Set(std::string_view key, Data value);
     void Erase(std::string_view key);
 
     /// Throws `DataError` when the key is missing, or when its value has the wrong shape, which is also logged and
-    /// has a copy of the file kept. Values are written whole, so one that lacks a field is of the wrong shape too.
+    /// has a copy of the file kept. Values are written whole and in full, so one that lacks a field of its format,
+    /// holds one that the game does not know or gives a shorthand where the game writes more is of the wrong shape too.
     template <class T>
     T Get(std::string_view key) {
         const Data& value = Require(key);
         try {
-            T read = FromData<T>(value, key);
-            if constexpr (requires { FieldCodec<T>::Write(read); })
-                RequireWrittenFields(ToData(read), DataCursor(value, key));
+            T read{};
+            DataCursor at(value, key);
+            constexpr bool kIsWritten = requires { FieldCodec<T>::Write(read); };
+            if constexpr (kIsWritten) at.format = FormatOf(key);
+            ReadField(at, read);
+            if constexpr (kIsWritten) RequireWrittenShape(ToData(read), at);
             return read;
         } catch (const DataError& error) {
             ReportDamage(key, error);
@@ -72,13 +85,31 @@ public:
     void DeleteFiles();
 
 private:
-    /// Throws `DataError` where `stored` lacks a key of the maps in `written`, the value as it would be stored now.
-    static void RequireWrittenFields(const Data& written, const DataCursor& stored);
-    static Data ParseValues(const std::string& text, const std::filesystem::path& path);
+    struct Contents {
+        Data values;
+        int format = kFirstFormat;
+    };
+
+    /// Throws `DataError` where `stored` differs in kind or length from `written`, the value as it would be stored now:
+    /// a number where a list is written, or a list of another length. Which keys a map must hold, its fields say.
+    static void RequireWrittenShape(const Data& written, const DataCursor& stored);
+    static Contents ParseValues(const std::string& text, const std::filesystem::path& path);
+    static Data NoValues(int format);
+    static void RequireOwnKey(std::string_view key);
+    void Take(Contents contents);
+    void LeaveLaterFormat(DurableFile::Source source);
+    void KeepLaterFile();
+    int FormatOf(std::string_view key) const { return _olderKeys.contains(key) ? _olderFormat : _format; }
     const Data& Require(std::string_view key) const;
 
     DurableFile _file;
-    Data _values = Data::Map();
+    const int _format;
+    Data _values;
+    /// The keys whose values are of `_olderFormat`, which is older than `_format`, and have not been written since.
+    std::set<std::string, std::less<>> _olderKeys;
+    int _olderFormat = kFirstFormat;
+    /// A file of a later format that no copy keeps yet, and that nothing may replace until one does.
+    std::string _laterText;
     std::string _committedText;
     std::string _keptText;
     std::string _lastFailure;

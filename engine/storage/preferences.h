@@ -9,7 +9,11 @@ namespace fb {
 /// of the wrong type is treated as it is there.
 class Preferences : public Service<Preferences> {
 public:
-    explicit Preferences(const std::filesystem::path& folder) : file(folder / "preferences.json") {}
+    /// The format of the preferences that this version writes, raised as the save store's is.
+    static constexpr int kFormat = 1;
+
+    explicit Preferences(const std::filesystem::path& folder)
+        : file(folder / "preferences.json", Disk::Real(), kFormat) {}
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -9,7 +9,11 @@ namespace fb {
 /// All writes of a frame reach the disk together at its end.
 class SaveStore : public Service<SaveStore> {
 public:
-    explicit SaveStore(const std::filesystem::path& folder) : file(folder / "save.json") {}
+    /// The format of the saves that this version writes. A version that adds a field to a saved record, or drops one,
+    /// raises it and gives the field that format beside its name (see `Fields::Since`).
+    static constexpr int kFormat = 1;
+
+    explicit SaveStore(const std::filesystem::path& folder) : file(folder / "save.json", Disk::Real(), kFormat) {}
 
     static bool KeyExists(std::string_view key) { return Get().file.Has(key); }
     static void DeleteKey(std::string_view key) { Get().file.Erase(key); }

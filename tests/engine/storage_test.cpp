@@ -101,12 +101,12 @@ TEST_F(Storage, ACommitThatFailsAtAnyStepLeavesTheOldContentsAndIsTriedAgain) {
         EXPECT_FALSE(store.Commit());
         for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(" " + step + " ")));
-        EXPECT_EQ(Text(step + "/store.json"), "{\"level\":1}\n");
+        EXPECT_EQ(Text(step + "/store.json"), "{\"formatVersion\":1,\"level\":1}\n");
 
         disk.fault.clear();
         for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
         EXPECT_EQ(KeyValueFile(path).Get("level", 0), 2);
-        EXPECT_EQ(Text(step + "/store.json.previous"), "{\"level\":1}\n");
+        EXPECT_EQ(Text(step + "/store.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(Storage, AnUnreadableFileIsMovedAsideAndThePreviousOneIsUsed) {
         EXPECT_EQ(SaveStore::Load("level", 0), 1);
 
         RunFrames();
-        EXPECT_EQ(Text("save.json"), "{\"level\":1}\n");
+        EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
         const std::string aside = fmt::format("save.json.unreadable-{}", ++number);
         EXPECT_TRUE(exists(File(aside)));
         EXPECT_EQ(Text(aside), damage);
@@ -176,7 +176,7 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     engine->SetPaused(true);
     RunFrames();
     EXPECT_EQ(Text("save.json"), damaged);
-    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
 
     std::vector<int> unitsWhenLeaving;
     EXPECT_TRUE(SaveStore::GoBackToPrevious([&] { unitsWhenLeaving = SaveStore::Load<std::vector<int>>("units"); }));
@@ -187,19 +187,19 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     EXPECT_FALSE(SaveStore::GoBackToPrevious([] { ADD_FAILURE() << "went back twice"; }));
 
     RunFrames();
-    EXPECT_EQ(Text("save.json"), "{\"level\":1}\n");
-    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
     EXPECT_EQ(Text("save.json.kept-1"), damaged);
     CommitLevel(3);
-    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level")));
 
     // Where the owner has reasons of its own to go back, the file it leaves is not kept as the previous one either.
     Restart();
     EXPECT_TRUE(SaveStore::GoBackToPrevious([] {}));
     RunFrames();
-    EXPECT_EQ(Text("save.json.previous"), "{\"level\":1}\n");
-    EXPECT_EQ(Text("save.json.kept-2"), "{\"level\":3}\n");
+    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.kept-2"), "{\"formatVersion\":1,\"level\":3}\n");
 }
 
 TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSameAndADamagedOneIsNotKeptAsIt) {
@@ -221,10 +221,117 @@ TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSam
         SaveStore::Settle();
         EXPECT_FALSE(SaveStore::HasUnsettledDamage());
         CommitLevel(1);
-        EXPECT_EQ(Text("save.json"), "{\"level\":1}\n");
+        EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
         EXPECT_EQ(Text("save.json.previous"), previousAfter);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("save.json: level")));
     }
+}
+
+/// A record as a later version of the game stores it: format 2 added `shield` and dropped `armour`.
+struct Soldier {
+    int health = 0;
+    Vec3 position = kZero;
+    int shield = 5;
+
+    void ListFields(Fields& fields) {
+        fields("health", health)("position", position)("shield", shield).Since(2).Dropped("armour", 2);
+    }
+};
+
+TEST_F(Storage, AValueIsReadByTheRulesOfItsFormatAndWhatTheGameNeverWritesIsDamage) {
+    constexpr int kLaterFormat = 2;
+    // The file, and the soldier's health and shield as read, or the error.
+    const std::tuple<std::string, int, int, std::string> kCases[] = {
+        {R"({"soldier": {"health": 3, "position": [1, 2, 3], "armour": 4}})", 3, 5, ""},
+        {R"({"formatVersion": 1, "soldier": {"health": 3, "position": [1, 2, 3]}})", 3, 5, ""},
+        {R"({"formatVersion": 2, "soldier": {"health": 3, "position": [1, 2, 3], "shield": 7}})", 3, 7, ""},
+        {R"({"formatVersion": 1, "soldier": {"position": [1, 2, 3]}})", 0, 0, "soldier: \"health\" is missing"},
+        {R"({"formatVersion": 2, "soldier": {"health": 3, "position": [1, 2, 3]}})", 0, 0,
+         "soldier: \"shield\" is missing"},
+        {R"({"formatVersion": 2, "soldier": {"health": 3, "position": [1, 2, 3], "shield": 7, "armour": 4}})", 0, 0,
+         "soldier.armour: unknown field"},
+        {R"({"soldier": {"health": 3, "position": 1, "armour": 4}})", 0, 0,
+         "soldier.position: expected a list, found a number"},
+        {R"({"soldier": {"health": 3, "position": [1, 2, 3], "rank": 4}})", 0, 0, "soldier.rank: unknown field"},
+    };
+    for (const auto& [text, health, shield, error] : kCases) {
+        SCOPED_TRACE(text);
+        SaveStore::DeleteFiles();
+        Put("save.json", text);
+        KeyValueFile store(File(), Disk::Real(), kLaterFormat);
+        if (error.empty()) {
+            const auto soldier = store.Get<Soldier>("soldier");
+            EXPECT_EQ(soldier.health, health);
+            EXPECT_EQ(soldier.shield, shield);
+            EXPECT_EQ(soldier.position, Vec3(1, 2, 3));
+            EXPECT_THAT(TakeErrors(), ElementsAre());
+        } else {
+            EXPECT_THROW(store.Get<Soldier>("soldier"), DataError);
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: " + error)));
+        }
+    }
+
+    // Data files are of today's format and may give the shorthand, but know no dropped field.
+    const auto data = FromData<Soldier>(Data::Parse(R"({"position": 2})", "soldier.json"));
+    EXPECT_EQ(data.position, Vec3(2));
+    EXPECT_EQ(data.shield, 5);
+    EXPECT_THROW(FromData<Soldier>(Data::Parse(R"({"armour": 2})", "soldier.json")), DataError);
+}
+
+TEST_F(Storage, AFileStatesTheOldestFormatOfItsValuesAndNoneOfItsOwnKeys) {
+    Put("save.json", R"({"old": {"health": 1, "position": [0, 0, 0]}, "other": {"health": 2, "position": [0, 0, 0]}})");
+    {
+        KeyValueFile store(File(), Disk::Real(), 2);
+        EXPECT_FALSE(store.Has(KeyValueFile::kFormatKey));
+        EXPECT_THROW(store.Set(KeyValueFile::kFormatKey, 3), std::invalid_argument);
+        store.Set("old", ToData(Soldier{.health = 1, .shield = 9}));
+        ASSERT_TRUE(store.Commit());
+        EXPECT_THAT(Text("save.json"), testing::StartsWith("{\"formatVersion\":1,\"old\":"));
+        store.Erase("other");
+        ASSERT_TRUE(store.Commit());
+    }
+    EXPECT_THAT(Text("save.json"), testing::StartsWith("{\"formatVersion\":2,\"old\":"));
+    EXPECT_EQ(KeyValueFile(File(), Disk::Real(), 2).Get<Soldier>("old").shield, 9);
+}
+
+TEST_F(Storage, AFileOfALaterFormatIsKeptBeforeAnythingIsWrittenAndThePreviousOneIsUsed) {
+    const std::string later = R"({"formatVersion": 3, "level": 5})";
+    // What the previous file holds, and the level that the store then goes on with.
+    const std::pair<std::string, int> kPrevious[] = {
+        {R"({"level": 4})", 4}, {"", 0}, {R"({"formatVersion": 3, "level": 4})", 0}};
+    for (const auto& [previous, level] : kPrevious) {
+        SCOPED_TRACE(previous);
+        SaveStore::DeleteFiles();
+        Put("save.json", later);
+        if (!previous.empty()) Put("save.json.previous", previous);
+        FaultyDisk disk;
+        disk.fault = "open";
+        {
+            KeyValueFile store(File(), disk, 2);
+            EXPECT_EQ(store.Get("level", 0), level);
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json is of format 3, which is later than this "
+                                                            "version's 2"),
+                                                  HasSubstr("No copy could be kept")));
+            // Until the copy is kept, nothing is written.
+            store.Set("level", level + 1);
+            EXPECT_FALSE(store.Commit());
+            EXPECT_EQ(Text("save.json"), later);
+            TakeErrors();
+            disk.fault.clear();
+            EXPECT_TRUE(store.Commit());
+        }
+        EXPECT_EQ(Text("save.json.kept-1"), later);
+        EXPECT_EQ(KeyValueFile(File(), Disk::Real(), 2).Get("level", 0), level + 1);
+        EXPECT_EQ(previous.empty() ? "" : Text("save.json.previous"), previous);
+    }
+
+    // The preferences are read as the save store is.
+    SaveStore::DeleteFiles();
+    Put("preferences.json", R"({"formatVersion": 2, "life": 3})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("life"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json is of format 2, which is later")));
+    EXPECT_EQ(Text("preferences.json.kept-1"), R"({"formatVersion": 2, "life": 3})");
 }
 
 TEST_F(Storage, DeletingTakesOnlyOurOwnFilesAndNothingComesBack) {

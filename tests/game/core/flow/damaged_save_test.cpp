@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
+#include "engine/storage/save_store.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/records/runtime_level_data_vo.h"
@@ -41,6 +44,9 @@ protected:
         std::function<void(Data& previous)> previous = nullptr;
         /// Changes the folder after the files have been written.
         std::function<void(const fs::path& folder)> folder = nullptr;
+        /// Where set, a part of the error line with which the first start reports the damage, and then the save as it
+        /// was found is kept in a copy.
+        const char* reported = nullptr;
     };
 
     void SetUp() override {
@@ -97,7 +103,13 @@ protected:
         SCOPED_TRACE(damage.name);
         LayDown(damage);
         Boot();
-        TakeErrors();
+        const std::vector<std::string> errors = TakeErrors();
+        if (damage.reported) {
+            EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(damage.reported)));
+            Data found = originals.at("save.json");
+            damage.save(found);
+            EXPECT_EQ(Read(dataFolder.path / "save.json.kept-1"), found);
+        }
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(start);
             EXPECT_GE(Now(), previousCopy);
@@ -116,9 +128,64 @@ protected:
 TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
     const Damage kDamages[] = {
         {"a unit's weapon is no weapon",
-         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }},
+         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }, nullptr, nullptr,
+         "weaponType"},
+        {"a number where a position is written",
+         [](Data& save) { save["runtime_unit_model"].Items().at(0)["cachedPosition"] = 3; }, nullptr, nullptr,
+         "cachedPosition: expected a list, found a number"},
+        {"a save of a later format", [](Data& save) { save[KeyValueFile::kFormatKey] = SaveStore::kFormat + 1; },
+         nullptr, nullptr, "which is later than this version's"},
     };
     for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
+}
+
+/// The level's progress as a later version of the game reads it, which has added a field and dropped one.
+struct LaterRuntimeLevelData : RuntimeLevelDataVo {
+    static constexpr int kFormat = SaveStore::kFormat + 1;
+
+    int addedField = 7;
+
+    void ListFields(Fields& fields) {
+        fields("dropPlacements", dropPlacements)("magnetPlacements", magnetPlacements);
+        fields("killedEnemyUnitCount", killedEnemyUnitCount)("enemyUnitCount", enemyUnitCount);
+        fields("currentSectionIndex", currentSectionIndex)("hasUnlockedMechForThisLevel", hasUnlockedMechForThisLevel);
+        fields("hasGenerateMechForThisLevel", hasGenerateMechForThisLevel);
+        fields("hasUnlockedMechDestroyedForThisLevel", hasUnlockedMechDestroyedForThisLevel);
+        fields("enemyCountPerSection", enemyCountPerSection).Dropped("combatCount", kFormat);
+        fields("addedField", addedField).Since(kFormat);
+    }
+};
+
+TEST_F(DamagedSaves, ALaterFormatThatAddsAFieldAndDropsOneReadsTheSaveWhole) {
+    LayDown({"none"});
+    Boot();
+    KillAllEnemies();
+    game->Run(1);
+    SaveNow();
+    game.reset();
+    const fs::path file = dataFolder.path / "save.json";
+    const auto saved = KeyValueFile(file).Get<RuntimeLevelDataVo>("runtime_level_data");
+    ASSERT_GT(saved.currentSectionIndex + saved.killedEnemyUnitCount + saved.combatCount, 0);
+    const auto read = KeyValueFile(file, Disk::Real(), LaterRuntimeLevelData::kFormat)
+                          .Get<LaterRuntimeLevelData>("runtime_level_data");
+    Data expected = ToData(saved);
+    expected.Erase("combatCount");
+    expected["addedField"] = 7;
+    EXPECT_EQ(ToData(read), expected);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(DamagedSaves, ASaveMadeBeforeSavesHadAFormatLoadsWithAllItsProgress) {
+    for (const auto& file : fs::directory_iterator(dataFolder.path)) fs::remove_all(file);
+    for (const auto& file : fs::directory_iterator(fs::path(FB_SAVES_FOLDER) / "without_format"))
+        fs::copy_file(file, dataFolder.path / file.path().filename());
+    Boot();
+    EXPECT_TRUE(TakeErrors().empty());
+    // As today's version of that time reports it: level 0, section 2, rank 1, four buildings at level 1, 10 tags.
+    EXPECT_EQ(Now(), (Standing{.level = 0, .section = 2, .rank = 1, .baseLevels = 4, .tags = 10}));
+    EXPECT_EQ(game->Carried(kGrey), 2);
+    for (const std::string_view building : {"Tent1", "Tent2", "RankArea", "SoldierStack"})
+        EXPECT_EQ(LevelOf(building), 1) << building;
 }
 
 }  // namespace
