@@ -91,8 +91,7 @@ void KeyValueFile::Settle() {
 }
 
 void KeyValueFile::RequireWrittenShape(const Data& written, const DataCursor& stored) {
-    stored.Expect(written.GetKind());
-    if (written.IsMap()) {
+    if (written.IsMap() && stored.data.IsMap()) {
         // Sorted once, so that a map of many keys takes no longer than reading it did.
         std::vector<const Data::Entry*> fields;
         fields.reserve(stored.data.Entries().size());

@@ -90,8 +90,8 @@ private:
         int format = kFirstFormat;
     };
 
-    /// Throws `DataError` where `stored` differs in kind or length from `written`, the value as it would be stored now:
-    /// a number where a list is written, or a list of another length. Which keys a map must hold, its fields say.
+    /// Throws `DataError` where `stored` gives anything but a list of the same length where `written`, the value as it
+    /// would be stored now, has a list: a position as one number, say. Which keys a map must hold, its fields say.
     static void RequireWrittenShape(const Data& written, const DataCursor& stored);
     static Contents ParseValues(const std::string& text, const std::filesystem::path& path);
     static Data NoValues(int format);

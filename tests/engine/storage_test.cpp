@@ -271,6 +271,11 @@ TEST_F(Storage, AValueIsReadByTheRulesOfItsFormatAndWhatTheGameNeverWritesIsDama
         }
     }
 
+    // A rotation is written as four numbers, though data may give three angles.
+    Put("save.json", R"({"facing": [0, 90, 0]})");
+    EXPECT_THROW(KeyValueFile(File()).Get<Quat>("facing"), DataError);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: facing: expected 4 items, found 3")));
+
     // Data files are of today's format and may give the shorthand, but know no dropped field.
     const auto data = FromData<Soldier>(Data::Parse(R"({"position": 2})", "soldier.json"));
     EXPECT_EQ(data.position, Vec3(2));
