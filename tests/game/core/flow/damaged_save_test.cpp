@@ -108,7 +108,9 @@ protected:
             EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(damage.reported)));
             Data found = originals.at("save.json");
             damage.save(found);
-            EXPECT_EQ(Read(dataFolder.path / "save.json.kept-1"), found);
+            const fs::path kept = dataFolder.path / "save.json.kept-1";
+            EXPECT_TRUE(fs::exists(kept));
+            if (fs::exists(kept)) EXPECT_EQ(Read(kept), found);
         }
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(start);
