@@ -7,7 +7,8 @@ namespace fb {
 
 class BaseMount;
 
-/// Gives the player a horse, until it dies or the level ends. The button is away meanwhile.
+/// Gives the player a horse, until it dies or the level ends. The button is away meanwhile, and wherever the base has
+/// no stable, beyond whose line alone the horse comes.
 class HorseBtn : public RewardBtn, public HorseReward {
 public:
     HorseBtn();
@@ -16,6 +17,7 @@ public:
     void StartReward();
     void StopReward();
     void ResetUI() override { StopReward(); }
+    bool CanShow() const;
 
 private:
     void OnStart() override;

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
+#include "engine/core/data.h"
 #include "game/core/models/config_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_unit_model.h"
@@ -41,6 +43,17 @@ void GameTest::StartPlaying() {
 void GameTest::QuitAndBoot() {
     game->Quit();
     Boot();
+}
+
+void GameTest::EditSave(const std::function<void(Data&)>& edit) {
+    game->Quit();
+    game.reset();
+    const auto file = dataFolder.path / "save.json";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    Data save = Data::Parse(text.str(), "save.json");
+    edit(save);
+    std::ofstream(file) << save.ToJson();
 }
 
 void GameTest::BootWithSettings(std::string_view json) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace fb {
 
+class Data;
 class UnitVo;
 
 /// The real game on the real data, without a window, with the start panel dismissed. Play it through `game`; the
@@ -26,6 +28,8 @@ protected:
     /// Starts the game anew on the same save folder. One that is running ends as if killed.
     void Boot();
     void QuitAndBoot();
+    /// Quits, and changes the save file while the game is not running.
+    void EditSave(const std::function<void(Data&)>& edit);
     /// Boots with these settings of the SDK stand-in, as JSON.
     void BootWithSettings(std::string_view json);
     /// Skips to the start of a level, with the rank that it starts with.

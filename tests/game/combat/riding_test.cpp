@@ -36,6 +36,68 @@ protected:
     }
 };
 
+/// The first levels, played from their start, where the horse is had only through its button.
+class HorseButton : public SpecialWeaponsTest {
+protected:
+    static bool IsOffered() { return GameSession::FindControl("Buttons/Horse"); }
+
+    // Past the dispenser and the ring of the rank area, clear of its pad, on which a rider counts as standing.
+    static constexpr float kPath = 1.2f;
+
+    /// Back to the dispenser, and from there forward across the rank area.
+    void WalkOutOfTheBase() {
+        ASSERT_TRUE(game->WalkTo(InBase(kPath, -5.5f), 10));
+        EXPECT_EQ(Ridden(), MountType::NONE) << "he got it walking back";
+        ASSERT_TRUE(game->WalkTo(InBase(kPath, 10), 10, 1));
+    }
+    void CaptureFlag() {
+        const int section = game->Progress().currentSectionIndex;
+        KillAllEnemies();
+        Teleport(Units(PoolKey::Flag_Enemy_1).at(0)->gameObjectRef->Position() - 1.2f * kForward);
+        ASSERT_TRUE(game->RunUntil(
+            [&] { return game->Progress().currentSectionIndex > section && game->Status() == GameStatus::ON_IDLE; },
+            40));
+        ASSERT_TRUE(game->RunUntil([&] { return HasControl(); }, 10));
+    }
+};
+
+TEST_F(HorseButton, AHorseTakenInTheFieldComesAtTheNextWalkOutOfEachBaseOfTheFirstLevels) {
+    for (int level = 0; level <= 2; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        if (level > 0) SwitchToLevel(level);
+        KillAllEnemies();
+        Teleport(Units(PoolKey::Flag_Enemy_1).at(0)->gameObjectRef->Position() - 10.f * kForward);
+        ASSERT_TRUE(IsOffered());
+        ASSERT_TRUE(game->Tap("Buttons/Horse"));
+        game->Run(0.2f);
+        EXPECT_FALSE(IsOffered());
+        EXPECT_EQ(Ridden(), MountType::NONE) << "it comes only from the base";
+
+        const int sections = game->Progress().sectionCount();
+        for (int section = 1; section < sections; ++section) {
+            SCOPED_TRACE(fmt::format("section {}", section));
+            CaptureFlag();
+            EXPECT_EQ(Ridden(), MountType::NONE);
+            WalkOutOfTheBase();
+            EXPECT_EQ(Ridden(), MountType::HORSE);
+            EXPECT_FALSE(IsOffered()) << "while he has it";
+            ASSERT_TRUE(game->WalkTo(InBase(kPath, -5.5f), 10));
+        }
+    }
+}
+
+TEST_F(HorseButton, ABaseWhoseSaveHasLostItsStableOffersNoHorse) {
+    EditSave([](Data& save) {
+        std::erase_if(save["runtime_hq_model"].Items(),
+                      [](const Data& building) { return building.Find("name")->AsText() == "MountBuilding"; });
+    });
+    Boot();
+    EXPECT_FALSE(TakeErrors().empty()) << "the spawn line has no stable to be drawn from";
+    game->Run(1);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_TRUE(GameSession::FindControl("Buttons/Power"));
+}
+
 TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfterDying) {
     Teleport(InBase(5.5f, -5));
     Carry(CurrencyType::DOG_TAG_GREY, 12);

@@ -25,18 +25,6 @@ protected:
         game->GetEngine().SetPaused(false);
     }
 
-    /// Quits, and changes the save file while the game is not running.
-    void EditSave(const std::function<void(Data&)>& edit) {
-        game->Quit();
-        game.reset();
-        const auto file = dataFolder.path / "save.json";
-        std::stringstream text;
-        text << std::ifstream(file).rdbuf();
-        Data save = Data::Parse(text.str(), "save.json");
-        edit(save);
-        std::ofstream(file) << save.ToJson();
-    }
-
     int CopiesOfTheSave() const {
         return static_cast<int>(std::ranges::distance(std::filesystem::directory_iterator(dataFolder.path)));
     }
