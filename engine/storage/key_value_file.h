@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ public:
     T Get(std::string_view key) {
         const Data& value = Require(key);
         try {
-            T read = FromData<T>(value, key);
+            T read{};
+            ReadField(At(value, key), read);
             if constexpr (requires { FieldCodec<T>::Write(read); })
                 RequireWrittenFields(ToData(read), DataCursor(value, key));
             return read;
@@ -46,6 +48,29 @@ public:
             return fallback;
         }
     }
+
+    /// As the form with a fallback, for a number that the game keeps between `lowest` and `highest`: a value outside is
+    /// of the wrong shape.
+    template <class T>
+    T Get(std::string_view key, T fallback, const Bound& lowest, const Bound& highest) {
+        if (!Has(key)) return fallback;
+        try {
+            const T read = Get<T>(key);
+            try {
+                CheckWithin(At(Require(key), key), read, lowest, highest);
+            } catch (const DataError& error) {
+                ReportDamage(key, error);
+                throw;
+            }
+            return read;
+        } catch (const DataError&) {
+            return fallback;
+        }
+    }
+
+    /// Gives the limits that the fields of stored values name (see engine/core/fields.h). Until then those bounds go
+    /// unchecked.
+    void SetLimits(Limits limits) { _limits = std::move(limits); }
 
     /// Logs a stored value that has the right shape and still cannot be used, and treats it as one of the wrong shape:
     /// once a copy of the file is kept, the value goes.
@@ -74,6 +99,11 @@ public:
 private:
     /// Throws `DataError` where `stored` lacks a key of the maps in `written`, the value as it would be stored now.
     static void RequireWrittenFields(const Data& written, const DataCursor& stored);
+    DataCursor At(const Data& value, std::string_view key) const {
+        DataCursor at(value, key);
+        at.limits = _limits ? &*_limits : nullptr;
+        return at;
+    }
     static Data ParseValues(const std::string& text, const std::filesystem::path& path);
     const Data& Require(std::string_view key) const;
 
@@ -83,6 +113,7 @@ private:
     std::string _keptText;
     std::string _lastFailure;
     std::set<std::string> _reportedKeys;
+    std::optional<Limits> _limits;
     bool _isDirty = false;
     bool _hasReportedDamage = false;
     bool _holdsCommitsOnDamage = false;

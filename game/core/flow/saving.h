@@ -37,6 +37,8 @@ class SaveGameCommand : public LevelProgressCommand {
 /// Restores the level in progress.
 class LoadGameCommand : public LevelProgressCommand {
     void Execute() override;
+    /// Throws `DataError` where the purse lacks an entry that the level cannot have been played this far without.
+    void RequirePurseEntries() const;
 };
 
 /// Has the models that keep what they read from the save at their creation read it again, once it has been replaced.
