@@ -112,7 +112,9 @@ void ZERodUvuvero::CheckHongbao(bool isGot) {
 
 // The game writes the level it plays, which a save holds at most at its last index: the same bound here keeps the
 // sums on it in range whatever the preferences hold.
-int ZERodUvuvero::LevelIndex() { return std::min(Preferences::GetInt(kLevelIndexKey, 1), kLastLevelIndex); }
+int ZERodUvuvero::LevelIndex(int fallback) {
+    return std::min(Preferences::GetInt(kLevelIndexKey, fallback), kLastLevelIndex);
+}
 void ZERodUvuvero::SetLevelIndex(int index) { Preferences::SetInt(kLevelIndexKey, index); }
 
 void ZERodUvuvero::InitData() {

@@ -39,7 +39,7 @@ void LoadGameCommand::Execute() {
                                                                {"purse", &*_playerModel},
                                                                {"progress", &*_runtimeLevelDataModel}};
     for (const auto& [part, model] : kParts)
-        if (!model->HasSavedProgress()) throw DataError(fmt::format("The saved level has no {}", part));
+        if (!model->HasSavedProgress()) throw DataError(fmt::format("save.json: the saved level has no {}", part));
 
     _runtimeUnitModel->Load();
     _runtimeHqModel->Load();
@@ -66,11 +66,6 @@ void LoadGameCommand::RequirePurseEntries() const {
         throw DataError(
             "save.json: player_currency: the first level has had a battle, and the purse never held a "
             "grey tag");
-}
-
-void ReadSaveAgainCommand::Execute() {
-    _playerModel->Load();
-    _buildingUnlockHistoryModel->Load();
 }
 
 void ClearSaveGameCommand::Execute() {

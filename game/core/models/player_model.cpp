@@ -32,9 +32,12 @@ void ApplySoundSwitch(bool isEnabled) { AudioSystem::SetMasterVolume(isEnabled ?
 
 }  // namespace
 
-void PlayerModel::PostConstruct() { Load(); }
-
 int PlayerModel::loadLevelIndex() const { return SaveStore::Load(kLoadLevelKey, 0, kBeforeTheFirst, kLastLevelIndex); }
+
+bool PlayerModel::HasLoadLevelIndex() const {
+    return SaveStore::KeyExists(kLoadLevelKey) &&
+           SaveStore::Load(kLoadLevelKey, -1, kBeforeTheFirst, kLastLevelIndex) >= 0;
+}
 
 void PlayerModel::SetLoadLevelIndex(int index) { SaveStore::Save(kLoadLevelKey, index); }
 
