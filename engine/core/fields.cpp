@@ -54,6 +54,22 @@ Owner* DataCursor::Reference(const std::type_info& type, bool (*accepts)(Owner*)
     return found;
 }
 
+std::optional<double> Bound::In(const Limits* limits) const {
+    if (_limit.empty()) return _number;
+    if (!limits) return std::nullopt;
+    const auto limit = limits->find(_limit);
+    if (limit == limits->end()) throw std::logic_error(fmt::format("No limit \"{}\" is given", _limit));
+    return limit->second;
+}
+
+void CheckWithin(const DataCursor& at, double value, const Bound& lowest, const Bound& highest) {
+    const std::optional<double> low = lowest.In(at.limits);
+    const std::optional<double> high = highest.In(at.limits);
+    if ((low && value < *low) || (high && value > *high))
+        at.Fail(fmt::format("{} lies outside {} to {}", value, low ? fmt::format("{}", *low) : "any",
+                            high ? fmt::format("{}", *high) : "any"));
+}
+
 void ThrowNotSavable(const std::type_info& type) { throw std::logic_error(TypeName(type) + " cannot be saved"); }
 
 Fields::Fields() {
@@ -82,6 +98,19 @@ Fields& Fields::Check(std::function<std::string()> rule) {
     return *this;
 }
 
+Fields& Fields::Within(Bound lowest, Bound highest) {
+    if (_fields.empty() || !_fields.back().operations->numbers)
+        throw std::logic_error("Only a field of numbers has a range");
+    _fields.back().range = Range{lowest, highest};
+    return *this;
+}
+
+void Fields::CheckRange(const DataCursor& at, const Field& field) {
+    field.operations->numbers(field.value, [&](double number, int index) {
+        CheckWithin(index < 0 ? at : at.Item(index), number, field.range->lowest, field.range->highest);
+    });
+}
+
 void Fields::Read(const DataCursor& at, std::string_view otherKey) const {
     for (const auto& [key, value] : at.Expect(Data::Kind::Map).Entries()) {
         if (!otherKey.empty() && key == otherKey) continue;
@@ -90,6 +119,7 @@ void Fields::Read(const DataCursor& at, std::string_view otherKey) const {
         if (field == _fields.end() && IsDroppedSince(key, at.format)) continue;
         if (field == _fields.end()) atValue.Fail("unknown field");
         field->operations->read(atValue, field->value);
+        if (field->range) CheckRange(atValue, *field);
     }
     // A field added since may be there all the same: a file keeps the format of its oldest value.
     if (at.format) {

@@ -36,8 +36,38 @@
 //   Handle         the path of an object in the same template or scene (see engine/scene/templates.h)
 //   Data           as it stands
 //   anything else for which `FieldCodec` is specialised
+//
+// A field of numbers (a number, or a vector or optional of them) may state the range that the game keeps it in:
+//
+//     fields("amount", amount).Within(0, kLargestAmount)("level", level).Within(0, Limit("largest level"));
+//
+// A value outside is a `DataError` that names the field and the value. A limit by name is one that only the reader
+// knows, such as the highest level that the configuration gives (see `DataCursor::limits`).
 
 namespace fb {
+
+/// The values of the limits that fields name, such as the highest level that the configuration gives.
+using Limits = std::map<std::string, double, std::less<>>;
+
+/// An upper or lower end that `Limits` give by name.
+struct Limit {
+    constexpr explicit Limit(std::string_view name) : name(name) {}
+    std::string_view name;
+};
+
+/// One end of the range of a field: a number, or a limit that the reader gives.
+class Bound {
+public:
+    constexpr Bound(double number) : _number(number) {}
+    constexpr Bound(Limit limit) : _limit(limit.name) {}
+
+    /// Nothing where the reader gives no limits. A limit that the reader lacks is a fault of the program.
+    std::optional<double> In(const Limits* limits) const;
+
+private:
+    double _number = 0;
+    std::string_view _limit;
+};
 
 /// A value being read, and the way to it, so that an error can name the file and the field.
 class DataCursor {
@@ -48,7 +78,13 @@ public:
     explicit DataCursor(const Data& data, std::string_view name = "") : data(data), _key(name) {}
     /// A value below `parent`. The cursor must not outlive `parent` or `key`.
     DataCursor(const Data& data, const DataCursor& parent, std::string_view key, int index = -1)
-        : data(data), resolver(parent.resolver), format(parent.format), _parent(&parent), _key(key), _index(index) {}
+        : data(data),
+          resolver(parent.resolver),
+          format(parent.format),
+          limits(parent.limits),
+          _parent(&parent),
+          _key(key),
+          _index(index) {}
 
     /// Throws a `DataError` about this value.
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -66,6 +102,9 @@ public:
     const Resolver* resolver = nullptr;
     /// For a value that the game stored, the format of the saves in which it was written. Data files have none.
     std::optional<int> format;
+    /// Those of a store, whose values the game has written. Data that gives the limits, such as the configuration,
+    /// is read without them, and is not held to a bound that names one.
+    const Limits* limits = nullptr;
 
 private:
     std::string Path() const;
@@ -74,6 +113,9 @@ private:
     std::string_view _key;
     int _index = -1;
 };
+
+/// Throws a `DataError` about `value` at `at` when it lies outside the two ends.
+void CheckWithin(const DataCursor& at, double value, const Bound& lowest, const Bound& highest);
 
 /// Gives the copy of something that was copied along with a field's holder, and anything else as it is.
 using Remap = std::function<Owner*(Owner*)>;
@@ -134,7 +176,8 @@ public:
             [](const void* field) { return ToData(*static_cast<const T*>(field)); },
             [](const void* from, void* to, const Remap& remap) {
                 CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
-            }};
+            },
+            NumbersOf<T>()};
         _fields.push_back({name, &value, &kOperations});
         return *this;
     }
@@ -150,6 +193,8 @@ public:
 
     /// Adds a rule that is applied once the fields have been read. It returns what is wrong, or nothing.
     Fields& Check(std::function<std::string()> rule);
+    /// The range of the field listed last, checked as it is read.
+    Fields& Within(Bound lowest, Bound highest);
 
     template <class T>
     static Fields Of(const T& holder) {
@@ -164,16 +209,24 @@ public:
     void CopyFrom(const Fields& source, const Remap& remap) const;
 
 private:
+    /// Calls `check` with each number that the field holds, and its place, or -1 for the field itself.
+    using Numbers = void (*)(const void*, const std::function<void(double, int)>& check);
     struct Operations {
         void (*read)(const DataCursor&, void*);
         Data (*write)(const void*);
         void (*copy)(const void*, void*, const Remap&);
+        Numbers numbers;
+    };
+    struct Range {
+        Bound lowest;
+        Bound highest;
     };
     struct Field {
         std::string_view name;
         void* value;
         const Operations* operations;
         int since = kFirstFormat;
+        std::optional<Range> range = std::nullopt;
     };
     struct DroppedField {
         std::string_view name;
@@ -182,6 +235,36 @@ private:
     static constexpr int kFirstFormat = 1;
 
     bool IsDroppedSince(std::string_view name, std::optional<int> format) const;
+
+    template <class T>
+    static constexpr Numbers NumbersOf() {
+        using Check = const std::function<void(double, int)>&;
+        if constexpr (IsNumber<T>) {
+            return [](const void* field, Check check) { check(*static_cast<const T*>(field), -1); };
+        } else if constexpr (IsNumberVector<T>::value) {
+            return [](const void* field, Check check) {
+                const T& numbers = *static_cast<const T*>(field);
+                for (size_t i = 0; i < numbers.size(); ++i) check(numbers[i], static_cast<int>(i));
+            };
+        } else if constexpr (IsOptionalNumber<T>::value) {
+            return [](const void* field, Check check) {
+                if (const T& value = *static_cast<const T*>(field)) check(*value, -1);
+            };
+        } else {
+            return nullptr;
+        }
+    }
+    template <class T>
+    static constexpr bool IsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+    template <class T>
+    struct IsNumberVector : std::false_type {};
+    template <class T>
+    struct IsNumberVector<std::vector<T>> : std::bool_constant<IsNumber<T>> {};
+    template <class T>
+    struct IsOptionalNumber : std::false_type {};
+    template <class T>
+    struct IsOptionalNumber<std::optional<T>> : std::bool_constant<IsNumber<T>> {};
+    static void CheckRange(const DataCursor& at, const Field& field);
 
     Fields();
 

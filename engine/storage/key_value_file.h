@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ public:
         const Data& value = Require(key);
         try {
             T read{};
-            DataCursor at(value, key);
+            DataCursor at = At(value, key);
             constexpr bool kIsWritten = requires { FieldCodec<T>::Write(read); };
             if constexpr (kIsWritten) at.format = FormatOf(key);
             ReadField(at, read);
@@ -59,6 +60,29 @@ public:
             return fallback;
         }
     }
+
+    /// As the form with a fallback, for a number that the game keeps between `lowest` and `highest`: a value outside is
+    /// of the wrong shape.
+    template <class T>
+    T Get(std::string_view key, T fallback, const Bound& lowest, const Bound& highest) {
+        if (!Has(key)) return fallback;
+        try {
+            const T read = Get<T>(key);
+            try {
+                CheckWithin(At(Require(key), key), read, lowest, highest);
+            } catch (const DataError& error) {
+                ReportDamage(key, error);
+                throw;
+            }
+            return read;
+        } catch (const DataError&) {
+            return fallback;
+        }
+    }
+
+    /// Gives the limits that the fields of stored values name (see engine/core/fields.h). Until then those bounds go
+    /// unchecked.
+    void SetLimits(Limits limits) { _limits = std::move(limits); }
 
     /// Logs a stored value that has the right shape and still cannot be used, and treats it as one of the wrong shape:
     /// once a copy of the file is kept, the value goes.
@@ -100,6 +124,11 @@ private:
     void LeaveLaterFormat(DurableFile::Source source);
     void KeepLaterFile();
     int FormatOf(std::string_view key) const { return _olderKeys.contains(key) ? _olderFormat : _format; }
+    DataCursor At(const Data& value, std::string_view key) const {
+        DataCursor at(value, key);
+        at.limits = _limits ? &*_limits : nullptr;
+        return at;
+    }
     const Data& Require(std::string_view key) const;
 
     DurableFile _file;
@@ -114,6 +143,7 @@ private:
     std::string _keptText;
     std::string _lastFailure;
     std::set<std::string> _reportedKeys;
+    std::optional<Limits> _limits;
     bool _isDirty = false;
     bool _hasReportedDamage = false;
     bool _holdsCommitsOnDamage = false;

@@ -32,6 +32,15 @@ public:
         return Get().file.Get<T>(key, std::move(fallback));
     }
 
+    /// As the form with a fallback, for a number that the game keeps between `lowest` and `highest`.
+    template <class T>
+    static T Load(std::string_view key, T fallback, const Bound& lowest, const Bound& highest) {
+        return Get().file.Get<T>(key, std::move(fallback), lowest, highest);
+    }
+
+    /// Gives the limits that the fields of saved records name, such as what the configuration can give.
+    static void SetLimits(Limits limits) { Get().file.SetLimits(std::move(limits)); }
+
     /// Throws `DataError` where the other form falls back: for a value without which the caller cannot go on.
     template <class T>
     static T Load(std::string_view key) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "game/core/records/saved_bounds.h"
 #include "services/ads/delayed_calls.h"
 #include "services/ads/main_scene_ad.h"
 #include "services/ads/native_ads.h"
@@ -109,7 +110,11 @@ void ZERodUvuvero::CheckHongbao(bool isGot) {
     if (IsOpposdChannel()) HongbaoStarter::HongbaoCtrl::CheckShowHongbao(isGot);
 }
 
-int ZERodUvuvero::LevelIndex(int fallback) { return Preferences::GetInt(kLevelIndexKey, fallback); }
+// The game writes the level it plays, which a save holds at most at its last index: the same bound here keeps the
+// sums on it in range whatever the preferences hold.
+int ZERodUvuvero::LevelIndex(int fallback) {
+    return std::min(Preferences::GetInt(kLevelIndexKey, fallback), kLastLevelIndex);
+}
 void ZERodUvuvero::SetLevelIndex(int index) { Preferences::SetInt(kLevelIndexKey, index); }
 
 void ZERodUvuvero::InitData() {

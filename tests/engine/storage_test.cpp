@@ -162,6 +162,19 @@ TEST_F(Storage, AValueOfTheWrongShapeIsReportedOnceAndACopyIsKept) {
     EXPECT_FALSE(SaveStore::KeyExists("units"));
 }
 
+TEST_F(Storage, ANumberOutsideTheRangeThatTheGameKeepsIsReportedAsAValueOfTheWrongShape) {
+    Put("save.json", R"({"level": 7, "rank": 2})");
+    Restart();
+    SaveStore::SetLimits({{"top rank", 1}});
+    EXPECT_EQ(SaveStore::Load("level", 0, 0, 7), 7);
+    EXPECT_EQ(SaveStore::Load("level", 0, 0, 6), 0);
+    EXPECT_EQ(SaveStore::Load("rank", 0, 0, Limit("top rank")), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level: 7 lies outside 0 to 6"),
+                                          HasSubstr("save.json: rank: 2 lies outside 0 to 1")));
+    CommitLevel(1);
+    EXPECT_EQ(Text("save.json.kept-1"), R"({"level": 7, "rank": 2})");
+}
+
 TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhichStaysTheLastGoodFile) {
     CommitLevel(1);
     CommitLevel(2);

@@ -5,6 +5,7 @@
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
 #include "framework/update/scene_update_provider.h"
+#include "game/core/config/saved_limits.h"
 #include "game/core/flow/boot.h"
 #include "game/core/flow/scene_loading.h"
 #include "game/core/models/custom_pool_model.h"
@@ -21,6 +22,7 @@ void GameContext::mapBindings() {
     MVCContext::mapBindings();
     // Until the level has been restored, a damaged save stays on disk beside its previous copy.
     SaveStore::HoldCommitsOnDamage();
+    SaveStore::SetLimits(SavedLimits());
 
     _gameSignals = injectionBinder->BindCrossContextSingletonSafely<GameSignals>();
     injectionBinder->BindCrossContextSingletonSafely<ModelSignals>();

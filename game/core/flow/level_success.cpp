@@ -1,5 +1,7 @@
 #include "game/core/flow/level_success.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "framework/pools/object_pool_model.h"
@@ -18,6 +20,7 @@
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
+#include "game/core/records/saved_bounds.h"
 #include "game/core/signals/game_signals.h"
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/screen_keys.h"
@@ -91,7 +94,8 @@ void ResetHqBuildingsCustomOverrideCommand::Execute() {
 }
 
 void LevelSuccessCommand::Execute() {
-    _playerModel->SetLoadLevelIndex(_playerModel->loadLevelIndex() + 1);
+    // The last level repeats from there on: no save holds a level beyond it.
+    _playerModel->SetLoadLevelIndex(std::min(_playerModel->loadLevelIndex() + 1, kLastLevelIndex));
     _playerModel->SetCurrentLevelHasSavedProgress(false);
     _gameSignals->OnContextDone.Dispatch();
 }

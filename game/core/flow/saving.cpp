@@ -50,7 +50,22 @@ void LoadGameCommand::Execute() {
 
     // A level cannot start without its player: a save that lacks him goes to the recovery.
     Required(_runtimeUnitModel->GetPlayer());
+    RequirePurseEntries();
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
+}
+
+// A purse loses its entries only when a level is won. On the first level the only army comes from the first tent,
+// which is paid in grey tags from the purse. On later levels an army can come from the rest of the base, and a rank
+// from a start override, so a purse may have carried no tag of either colour through a battle.
+void LoadGameCommand::RequirePurseEntries() const {
+    constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
+    if (_playerModel->currentLevelIndex() != 0 || _runtimeLevelDataModel->runtimeLevelDataVo()->combatCount == 0)
+        return;
+    const auto& entries = _playerModel->PlayerCurrency()->currencies;
+    if (std::ranges::find(entries, kGrey, &CurrencyItemVo::currencyType) == entries.end())
+        throw DataError(
+            "save.json: player_currency: the first level has had a battle, and the purse never held a "
+            "grey tag");
 }
 
 void ClearSaveGameCommand::Execute() {

@@ -37,6 +37,8 @@ class SaveGameCommand : public LevelProgressCommand {
 /// Restores the level in progress.
 class LoadGameCommand : public LevelProgressCommand {
     void Execute() override;
+    /// Throws `DataError` where the purse lacks an entry that the level cannot have been played this far without.
+    void RequirePurseEntries() const;
 };
 
 /// Forgets the base, the units and the level's progress.

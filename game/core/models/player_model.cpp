@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/save_store.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 namespace {
@@ -17,12 +18,13 @@ constexpr std::string_view kRankKey = "playerRankIndex";
 constexpr std::string_view kHasProgressKey = "currentLevelHasSavedProgress";
 constexpr std::string_view kAppVersionKey = "last_app_version";
 
-constexpr int kPurseCapacity = 150;
+/// A debug switch of levels writes the one before the first for a moment.
+constexpr int kBeforeTheFirst = -1;
 
 CurrencyVo NewPurse() {
     CurrencyVo purse;
     purse.hasCapacity = true;
-    purse.totalCapacity = kPurseCapacity;
+    purse.totalCapacity = CurrencyVo::kPileCapacity;
     return purse;
 }
 
@@ -30,16 +32,17 @@ void ApplySoundSwitch(bool isEnabled) { AudioSystem::SetMasterVolume(isEnabled ?
 
 }  // namespace
 
-int PlayerModel::loadLevelIndex() const { return SaveStore::Load(kLoadLevelKey, 0); }
+int PlayerModel::loadLevelIndex() const { return SaveStore::Load(kLoadLevelKey, 0, kBeforeTheFirst, kLastLevelIndex); }
 
 bool PlayerModel::HasLoadLevelIndex() const {
-    return SaveStore::KeyExists(kLoadLevelKey) && SaveStore::Load(kLoadLevelKey, -1) >= 0;
+    return SaveStore::KeyExists(kLoadLevelKey) &&
+           SaveStore::Load(kLoadLevelKey, -1, kBeforeTheFirst, kLastLevelIndex) >= 0;
 }
 
 void PlayerModel::SetLoadLevelIndex(int index) { SaveStore::Save(kLoadLevelKey, index); }
 
 int PlayerModel::currentLevelIndex() const {
-    if (!_cachedLevelIndex) _cachedLevelIndex = SaveStore::Load(kCurrentLevelKey, 0);
+    if (!_cachedLevelIndex) _cachedLevelIndex = SaveStore::Load(kCurrentLevelKey, 0, kBeforeTheFirst, kLastLevelIndex);
     return *_cachedLevelIndex;
 }
 
@@ -49,7 +52,7 @@ void PlayerModel::SetCurrentLevelIndex(int index) {
 }
 
 int PlayerModel::playerRankIndex() const {
-    if (!_cachedRankIndex) _cachedRankIndex = SaveStore::Load(kRankKey, 0);
+    if (!_cachedRankIndex) _cachedRankIndex = SaveStore::Load(kRankKey, 0, kNoRankYet, kTopRank);
     return *_cachedRankIndex;
 }
 

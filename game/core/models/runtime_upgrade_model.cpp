@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 namespace {
@@ -23,7 +24,7 @@ void RuntimeUpgradeModel::ReadSave() {
     Save();
 }
 
-int RuntimeUpgradeModel::currentUpgradeLevel() const { return SaveStore::Load(kLevelKey, 0); }
+int RuntimeUpgradeModel::currentUpgradeLevel() const { return SaveStore::Load(kLevelKey, 0, 0, kLargestCount); }
 
 void RuntimeUpgradeModel::SetCurrentUpgradeLevel(int level) { SaveStore::Save(kLevelKey, level); }
 

@@ -1,6 +1,7 @@
 #include "game/core/records/building_vo.h"
 
 #include "game/core/records/required_fields.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 
@@ -16,7 +17,7 @@ void CurrencyHolderBuildingVo::ListFields(Fields& fields) {
 
 void HqBuildingVo::ListFields(Fields& fields) {
     CurrencyHolderBuildingVo::ListFields(fields);
-    fields("orderInHq", orderInHq);
+    fields("orderInHq", orderInHq).Within(0, kLargestCount);
     ListRequired(fields, "buildingStatsVo", buildingStatsVo);
     fields("customDataHolders", customDataHolders);
 }

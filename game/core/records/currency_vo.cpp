@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/fields.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 
 void CurrencyItemVo::ListFields(Fields& fields) {
     // Every unit is a scene object: a damaged amount would have the game make them for ever.
     static constexpr int kLargestAmount = 10'000;
-    fields("currencyType", currencyType)("amount", amount).Check([this] {
-        return amount < -kLargestAmount || amount > kLargestAmount ? "no purse or price is that large" : "";
-    });
+    fields("currencyType", currencyType)("amount", amount).Within(0, kLargestAmount);
 }
 
 int CurrencyVo::GetCurrency(CurrencyType currencyType) const {
@@ -65,6 +63,10 @@ std::shared_ptr<CurrencyVo> CurrencyVo::Clone() const {
 
 void CurrencyVo::ListFields(Fields& fields) {
     fields("currencies", currencies)("hasCapacity", hasCapacity)("totalCapacity", totalCapacity);
+    fields.Check([this] {
+        if (totalCapacity == (hasCapacity ? kPileCapacity : 0)) return std::string();
+        return fmt::format("totalCapacity {} is none that the game gives", totalCapacity);
+    });
 }
 
 }  // namespace fb

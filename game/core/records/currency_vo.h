@@ -61,6 +61,9 @@ public:
     std::vector<CurrencyItemVo> currencies;
     /// Set by the stacker that takes this purse; not saved. `As<Component>()` leads to its object.
     Handle<ICurrencyStacker> baseCurrencyStackerRef;
+    /// The one capacity that the game gives: the player's pile.
+    static constexpr int kPileCapacity = 150;
+
     bool hasCapacity = false;
     /// Counts grey and yellow tags together, and no ammunition.
     int totalCapacity = 0;

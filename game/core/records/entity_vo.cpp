@@ -1,10 +1,11 @@
 #include "game/core/records/entity_vo.h"
 
-#include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/enums/teams.h"
 #include "game/core/records/hq_building_vos.h"
+#include "game/core/records/saved_bounds.h"
 #include "game/core/records/unit_vo.h"
 
 namespace fb {
@@ -42,7 +43,7 @@ void BaseGameEntityVo::ApplyCachedTransformFromVo() const {
 }
 
 void BaseGameEntityVo::ListFields(Fields& fields) {
-    fields("id", id)("name", name)("team", team)("poolKey", poolKey);
+    fields("id", id)("name", name)("team", team).Within(kPlayerTeam, kEnemyTeam)("poolKey", poolKey);
     fields("cachedPosition", cachedPosition)("cachedRotation", cachedRotation)("cachedScale", cachedScale);
 }
 

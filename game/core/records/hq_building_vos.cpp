@@ -2,12 +2,13 @@
 
 #include "game/core/records/clamped.h"
 #include "game/core/records/required_fields.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 
 void StorageHqBuildingVo::ListFields(Fields& fields) {
     HqBuildingVo::ListFields(fields);
-    ListRequired(fields, "maxCapacity", maxCapacity);
+    ListRequired(fields, "maxCapacity", maxCapacity).Within(0, kLargestCount);
 }
 
 int AirportHqBuildingVo::GetCurrentLevelMaxBombClamped() const {
@@ -16,17 +17,18 @@ int AirportHqBuildingVo::GetCurrentLevelMaxBombClamped() const {
 
 void AirportHqBuildingVo::ListFields(Fields& fields) {
     HqBuildingVo::ListFields(fields);
-    fields("isPlaneDestroyed", isPlaneDestroyed)("bombCount", bombCount);
+    fields("isPlaneDestroyed", isPlaneDestroyed)("bombCount", bombCount).Within(0, kLargestCount);
     fields("planeRemainingTimeToRepair", planeRemainingTimeToRepair);
     fields("bombNextSpawnRemainingTime", bombNextSpawnRemainingTime);
     fields("planeRepairTime", planeRepairTime)("bombSpawnTimePerItem", bombSpawnTimePerItem);
-    ListRequired(fields, "maxBombsPerLevel", maxBombsPerLevel);
+    ListRequired(fields, "maxBombsPerLevel", maxBombsPerLevel).Within(0, kLargestCount);
     fields("hasSetLevelInitialValues", hasSetLevelInitialValues);
 }
 
 void AmmoBuildingVo::ListFields(Fields& fields) {
     HqBuildingVo::ListFields(fields);
-    fields("buildingCurrency", buildingCurrency)("buildingAmmoCount", buildingAmmoCount);
+    fields("buildingCurrency", buildingCurrency).Within(0, kLargestCount);
+    fields("buildingAmmoCount", buildingAmmoCount).Within(0, kLargestCount);
 }
 
 MountType MountBuildingVo::GetClampedMountForCurrentBuildingLevel() const {
@@ -41,7 +43,8 @@ void MountBuildingVo::ListFields(Fields& fields) {
     HqBuildingVo::ListFields(fields);
     ListRequired(fields, "mountListPerLevel", mountListPerLevel);
     ListRequired(fields, "mountPricesPerLevel", mountPricesPerLevel);
-    fields("isMountPresent", isMountPresent)("lastMountKilledCombatRound", lastMountKilledCombatRound);
+    fields("isMountPresent", isMountPresent);
+    fields("lastMountKilledCombatRound", lastMountKilledCombatRound).Within(0, kLargestCount);
     ListRequired(fields, "mountPurchaseCurrencyVo", mountPurchaseCurrencyVo);
 }
 
@@ -53,7 +56,8 @@ void NukeBuildingVo::ListFields(Fields& fields) {
 }
 
 void SpawnerBuildingVo::SpawnerUnitData::ListFields(Fields& fields) {
-    fields("unitKey", unitKey)("overrideUnitLevel", overrideUnitLevel)("overrideWeaponType", overrideWeaponType);
+    fields("unitKey", unitKey)("overrideUnitLevel", overrideUnitLevel)
+        .Within(0, kTopUnitLevel)("overrideWeaponType", overrideWeaponType);
     fields("spawnInterval", spawnInterval);
 }
 
@@ -75,7 +79,7 @@ int UnitStackBuildingVo::GetUnitCountLevelClamped() const {
 void UnitStackBuildingVo::ListFields(Fields& fields) {
     HqBuildingVo::ListFields(fields);
     fields("unitType", unitType);
-    ListRequired(fields, "maxUnitCountLevels", maxUnitCountLevels);
+    ListRequired(fields, "maxUnitCountLevels", maxUnitCountLevels).Within(0, kLargestCount);
 }
 
 }  // namespace fb

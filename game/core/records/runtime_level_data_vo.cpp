@@ -1,17 +1,20 @@
 #include "game/core/records/runtime_level_data_vo.h"
 
 #include "engine/core/log.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 
 void RuntimeLevelDataVo::ListFields(Fields& fields) {
     fields("dropPlacements", dropPlacements)("magnetPlacements", magnetPlacements);
-    fields("killedEnemyUnitCount", killedEnemyUnitCount)("enemyUnitCount", enemyUnitCount);
-    fields("combatCount", combatCount)("currentSectionIndex", currentSectionIndex);
+    fields("killedEnemyUnitCount", killedEnemyUnitCount).Within(0, kLargestCount);
+    fields("enemyUnitCount", enemyUnitCount).Within(0, kLargestCount);
+    fields("combatCount", combatCount).Within(0, kLargestCount);
+    fields("currentSectionIndex", currentSectionIndex).Within(0, kLargestCount);
     fields("hasUnlockedMechForThisLevel", hasUnlockedMechForThisLevel);
     fields("hasGenerateMechForThisLevel", hasGenerateMechForThisLevel);
     fields("hasUnlockedMechDestroyedForThisLevel", hasUnlockedMechDestroyedForThisLevel);
-    fields("enemyCountPerSection", enemyCountPerSection);
+    fields("enemyCountPerSection", enemyCountPerSection).Within(0, kLargestCount);
 }
 
 void GroundedDogTagsVo::AddGroundedTag(Vec3 position, Quat rotation, CurrencyType currencyType, int hashCode) {

@@ -1,8 +1,8 @@
 #include "game/core/records/stats_vo.h"
 
-#include "engine/core/fields.h"
 #include "engine/core/random.h"
 #include "game/core/records/clamped.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 
@@ -34,8 +34,12 @@ void BaseStatsVo::CopyHealthTo(BaseStatsVo& copy) const {
     copy.isGod = isGod;
 }
 
-void BaseStatsVo::ListFields(Fields& fields) {
-    fields("healthLevels", healthLevels)("maxHealth", maxHealth)("_currentHealth", _currentHealth)("isGod", isGod);
+void BaseStatsVo::ListFields(Fields& fields) { ListFields(fields, 0); }
+
+void BaseStatsVo::ListFields(Fields& fields, int leastMaxHealth) {
+    fields("healthLevels", healthLevels).Within(0, kMostHealth);
+    fields("maxHealth", maxHealth).Within(leastMaxHealth, kMostHealth);
+    fields("_currentHealth", _currentHealth).Within(0, kMostHealth)("isGod", isGod);
 }
 
 const Price* BuildingStatsVo::GetCurrentLevelPrices() const { return PriceOfLevel(buildingLevel); }
@@ -57,7 +61,9 @@ std::shared_ptr<BaseStatsVo> BuildingStatsVo::Clone() const {
 
 void BuildingStatsVo::ListFields(Fields& fields) {
     BaseStatsVo::ListFields(fields);
-    fields("buildingLevel", buildingLevel)("buildingMaxLevel", buildingMaxLevel);
+    fields("buildingLevel", buildingLevel).Within(0, kTopBuildingLevel);
+    // One more than the top level, or 0 for a building without prices.
+    fields("buildingMaxLevel", buildingMaxLevel).Within(0, kLargestCount);
     fields("shouldBeVisible", shouldBeVisible)("shouldBeUnlocked", shouldBeUnlocked);
     fields("ignoreVisibilityUpdate", ignoreVisibilityUpdate)("levelPrices", levelPrices);
 }
@@ -76,8 +82,10 @@ std::shared_ptr<BaseStatsVo> UnitStatsVo::Clone() const {
 }
 
 void UnitStatsVo::ListFields(Fields& fields) {
-    BaseStatsVo::ListFields(fields);
-    fields("unitLevel", unitLevel)("isControlledByPlayer", isControlledByPlayer);
+    // A unit is made at the health of its level, and its record goes once it has died.
+    BaseStatsVo::ListFields(fields, 1);
+    // The player's unit level is his rank.
+    fields("unitLevel", unitLevel).Within(kNoRankYet, kTopUnitLevel)("isControlledByPlayer", isControlledByPlayer);
     fields("detectRange", detectRange)("randomOffset", randomOffset);
 }
 

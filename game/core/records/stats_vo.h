@@ -34,6 +34,8 @@ public:
     bool isGod = false;
 
 protected:
+    /// Buildings have no health, and units always some.
+    void ListFields(Fields& fields, int leastMaxHealth);
     void CopyHealthTo(BaseStatsVo& copy) const;
 
 private:

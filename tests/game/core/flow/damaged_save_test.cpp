@@ -133,6 +133,36 @@ protected:
     std::map<std::string, Data> originals;
 };
 
+/// The saved record of the first unit for which `is` holds.
+Data& UnitIn(Data& save, const std::function<bool(Data& unit)>& is) {
+    for (Data& unit : save["runtime_unit_model"].Items())
+        if (is(unit)) return unit;
+    throw std::out_of_range("The save holds no such unit");
+}
+
+Data& PlayerIn(Data& save) {
+    return UnitIn(save, [](Data& unit) { return unit["unitStatsVo"]["isControlledByPlayer"].AsBool(); });
+}
+
+Data& EnemyIn(Data& save) {
+    return UnitIn(save, [](Data& unit) { return unit["team"].AsNumber() == 1; });
+}
+
+/// The saved purse's entry for `type`.
+Data& EntryIn(Data& save, CurrencyType type) {
+    for (Data& entry : save["player_currency"]["currencies"].Items())
+        if (entry["currencyType"] == ToData(type)) return entry;
+    throw std::out_of_range("The purse holds no such entry");
+}
+
+void ForgetEntry(Data& save, CurrencyType type) {
+    auto& entries = save["player_currency"]["currencies"].Items();
+    std::erase_if(entries, [type](Data& entry) { return entry["currencyType"] == ToData(type); });
+}
+
+/// A save made after the first level's first battle, which the purse has paid for.
+void FightABattle(Data& save) { save["runtime_level_data"]["combatCount"] = 1; }
+
 TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
     const Damage kDamages[] = {
         {"a unit's weapon is no weapon",
@@ -143,6 +173,32 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
          "cachedPosition: expected a list, found a number"},
         {"a save of a later format", [](Data& save) { save[KeyValueFile::kFormatKey] = SaveStore::kFormat + 1; },
          nullptr, nullptr, "which is later than this version's"},
+        {"a tag count below 0", [](Data& save) { EntryIn(save, kGrey)["amount"] = -5; }, nullptr, nullptr,
+         "player_currency.currencies[0].amount: -5 lies outside 0 to 10000"},
+        {"the player on a side of 7", [](Data& save) { PlayerIn(save)["team"] = 7; }, nullptr, nullptr,
+         "team: 7 lies outside 0 to 1"},
+        {"the player on a side of -5", [](Data& save) { PlayerIn(save)["team"] = -5; }, nullptr, nullptr,
+         "team: -5 lies outside 0 to 1"},
+        {"an enemy on a side of 7", [](Data& save) { EnemyIn(save)["team"] = 7; }, nullptr, nullptr,
+         "team: 7 lies outside 0 to 1"},
+        {"the player's health below 0", [](Data& save) { PlayerIn(save)["unitStatsVo"]["maxHealth"] = -5; }, nullptr,
+         nullptr, "unitStatsVo.maxHealth: -5 lies outside 1 to 1000000"},
+        {"a pile that holds 7", [](Data& save) { save["player_currency"]["totalCapacity"] = 7; }, nullptr, nullptr,
+         "player_currency: totalCapacity 7 is none that the game gives"},
+        {"a pile that holds -5", [](Data& save) { save["player_currency"]["totalCapacity"] = -5; }, nullptr, nullptr,
+         "player_currency: totalCapacity -5 is none that the game gives"},
+        {"a purse entry deleted after a battle",
+         [](Data& save) {
+             FightABattle(save);
+             ForgetEntry(save, kGrey);
+         },
+         nullptr, nullptr, "player_currency: the first level has had a battle, and the purse never held a grey tag"},
+        {"an empty purse after a battle",
+         [](Data& save) {
+             FightABattle(save);
+             save["player_currency"]["currencies"] = Data::List();
+         },
+         nullptr, nullptr, "player_currency: the first level has had a battle, and the purse never held a grey tag"},
     };
     for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
 }
