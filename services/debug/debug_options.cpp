@@ -84,7 +84,6 @@ void DebugOptions::ResetStatics() {
     _gameplaySignals = nullptr;
     _levelSignals = nullptr;
     _runtimeBuildingModel = nullptr;
-    _runtimeHqModel = nullptr;
     _gameSignals = nullptr;
     _playerSoldier = nullptr;
     Level_ = 0;

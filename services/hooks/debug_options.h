@@ -9,7 +9,6 @@ namespace fb {
 
 class IPlayerModel;
 class IRuntimeBuildingModel;
-class IRuntimeHqModel;
 class IRuntimeLevelDataModel;
 class PlayerSoldier;
 struct DebuggerSignals;
@@ -29,7 +28,6 @@ public:
     static inline std::shared_ptr<GameplaySignals> _gameplaySignals;
     static inline std::shared_ptr<LevelSignals> _levelSignals;
     static inline std::shared_ptr<IRuntimeBuildingModel> _runtimeBuildingModel;
-    static inline std::shared_ptr<IRuntimeHqModel> _runtimeHqModel;
     static inline std::shared_ptr<GameSignals> _gameSignals;
     static inline Handle<PlayerSoldier> _playerSoldier;
     /// Where `SetLevel` goes.

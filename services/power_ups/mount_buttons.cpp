@@ -3,7 +3,6 @@
 #include "engine/core/fields.h"
 #include "engine/scene/scene_object.h"
 #include "game/combat/mounts/riding.h"
-#include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/signals/level_signals.h"
 #include "game/core/signals/mount_signals.h"
@@ -31,13 +30,8 @@ void HorseBtn::StartReward() {
 
 void HorseBtn::StopReward() {
     isRewarding = false;
-    const bool isShown = CanShow();
-    Object()->SetActive(isShown);
-    if (isShown) RefreshADState();
-}
-
-bool HorseBtn::CanShow() const {
-    return DebugOptions::_runtimeHqModel->GetBuildingByType(BuildingType::MOUNT_BUILDING) != nullptr;
+    Object()->SetActive(true);
+    RefreshADState();
 }
 
 PodBtn::PodBtn() : RewardBtn(ZERodUvuvero::pod) {}

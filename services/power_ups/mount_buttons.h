@@ -7,8 +7,7 @@ namespace fb {
 
 class BaseMount;
 
-/// Gives the player a horse, until it dies or the level ends. The button is away meanwhile, and wherever the base has
-/// no stable, beyond whose line alone the horse comes.
+/// Gives the player a horse, until it dies or the level ends. The button is away meanwhile.
 class HorseBtn : public RewardBtn, public HorseReward {
 public:
     HorseBtn();
@@ -17,7 +16,6 @@ public:
     void StartReward();
     void StopReward();
     void ResetUI() override { StopReward(); }
-    bool CanShow() const;
 
 private:
     void OnStart() override;

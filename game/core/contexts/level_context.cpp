@@ -81,7 +81,6 @@ void LevelContext::LendToDebugOptions() {
     DebugOptions::_gameplaySignals = GetComponent<GameplaySignals>();
     DebugOptions::_levelSignals = GetComponent<LevelSignals>();
     DebugOptions::_runtimeBuildingModel = GetComponent<IRuntimeBuildingModel>();
-    DebugOptions::_runtimeHqModel = GetComponent<IRuntimeHqModel>();
 }
 
 void LevelContext::Launch() {

@@ -7,6 +7,7 @@
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/rules/building_rules.h"
 
 namespace fb {
 
@@ -16,6 +17,10 @@ void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
         CheckAgainstTemplate<BuildingVo>(*building, &BuildingVo::buildingType);
     for (const auto& building : _runtimeBuildingModel->AllBuildings())
         CheckAgainstTemplate(*building, &BuildingVo::buildingType);
+
+    for (const BuildingType type : kBuildingsOfEveryBase)
+        if (!_runtimeHqModel->GetBuildingByType(type))
+            throw DataError(fmt::format("save.json: runtime_hq_model: the base has no {}", EnumName(type)));
 
     const int section = _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex;
     if (section < 0 || section >= std::ssize(level.sectionStartPositions))

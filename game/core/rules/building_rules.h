@@ -8,6 +8,25 @@
 #include "game/core/records/building_vo.h"
 #include "game/core/records/headquarters_config_vo.h"
 
+namespace fb {
+
+/// The buildings that every base holds one of, hidden or not, from the first level on: much of the game finds them by
+/// their type alone.
+inline constexpr BuildingType kBuildingsOfEveryBase[] = {BuildingType::TENT,
+                                                         BuildingType::DISPENSER,
+                                                         BuildingType::CHARGE_AREA,
+                                                         BuildingType::RANK_AREA,
+                                                         BuildingType::AMMO_BUILDING,
+                                                         BuildingType::NUKE_BUILDING,
+                                                         BuildingType::AIRPORT_BUILDING,
+                                                         BuildingType::STATUE_BUILDING,
+                                                         BuildingType::MEDIC_TENT,
+                                                         BuildingType::MOUNT_BUILDING,
+                                                         BuildingType::SOLIDER_STACK,
+                                                         BuildingType::TANK_STACK};
+
+}  // namespace fb
+
 /// The rules of the base's buildings: placing, progress and unlocking.
 namespace fb::BuildingVoExt {
 

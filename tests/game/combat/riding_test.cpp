@@ -1,5 +1,7 @@
 #include "game/combat/mounts/riding.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/audio/audio_source.h"
 #include "game/entities/mounts/wheeled_mounts.h"
 #include "game/entities/props/drop_pod_building_mono.h"
@@ -86,16 +88,17 @@ TEST_F(HorseButton, AHorseTakenInTheFieldComesAtTheNextWalkOutOfEachBaseOfTheFir
     }
 }
 
-TEST_F(HorseButton, ABaseWhoseSaveHasLostItsStableOffersNoHorse) {
+// Every base has a stable, so the button shows nowhere that the horse cannot come.
+TEST_F(HorseButton, ASaveWhoseBaseHasLostItsStableGoesOnWithABaseThatHasOne) {
     EditSave([](Data& save) {
         std::erase_if(save["runtime_hq_model"].Items(),
                       [](const Data& building) { return building.Find("name")->AsText() == "MountBuilding"; });
     });
     Boot();
-    EXPECT_FALSE(TakeErrors().empty()) << "the spawn line has no stable to be drawn from";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the base has no MOUNT_BUILDING")));
+    EXPECT_TRUE(game->Building(BuildingType::MOUNT_BUILDING));
     game->Run(1);
-    EXPECT_FALSE(IsOffered());
-    EXPECT_TRUE(GameSession::FindControl("Buttons/Power"));
+    EXPECT_TRUE(IsOffered());
 }
 
 TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfterDying) {

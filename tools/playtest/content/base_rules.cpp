@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "game/core/records/clamped.h"
+#include "game/core/rules/building_rules.h"
 #include "game/entities/buildings/ammo_hq_building_mono.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/buildings/mount_hq_building_mono.h"
@@ -27,9 +28,7 @@ void BuildingsAreUnscaled(Findings& findings) {
 
 void BaseIsComplete(Findings& findings) {
     const std::vector<Building> buildings = Buildings();
-    for (const BuildingType type :
-         {TENT, DISPENSER, CHARGE_AREA, RANK_AREA, AMMO_BUILDING, NUKE_BUILDING, AIRPORT_BUILDING, STATUE_BUILDING,
-          MEDIC_TENT, MOUNT_BUILDING, SOLIDER_STACK, TANK_STACK}) {
+    for (const BuildingType type : kBuildingsOfEveryBase) {
         const auto count = std::ranges::count(buildings, type, &Building::type);
         findings.Expect(count == 1, kBasePath, "it has {} of {}", count, EnumName(type));
     }

@@ -173,6 +173,12 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
          "cachedPosition: expected a list, found a number"},
         {"a save of a later format", [](Data& save) { save[KeyValueFile::kFormatKey] = SaveStore::kFormat + 1; },
          nullptr, nullptr, "which is later than this version's"},
+        {"the base has lost a building that every base holds",
+         [](Data& save) {
+             std::erase_if(save["runtime_hq_model"].Items(),
+                           [](const Data& building) { return building.Find("name")->AsText() == "MountBuilding"; });
+         },
+         nullptr, nullptr, "the base has no MOUNT_BUILDING"},
         {"a tag count below 0", [](Data& save) { EntryIn(save, kGrey)["amount"] = -5; }, nullptr, nullptr,
          "player_currency.currencies[0].amount: -5 lies outside 0 to 10000"},
         {"the player on a side of 7", [](Data& save) { PlayerIn(save)["team"] = 7; }, nullptr, nullptr,
