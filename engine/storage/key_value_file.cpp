@@ -15,8 +15,8 @@ constexpr int kFramesBetweenRetries = 60;
 }  // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk) : _file(std::move(path), disk) {
-    const DurableFile::Source source = _file.Read([this](const std::string& text) {
-        _values = ParseValues(text, _file.Path());
+    const DurableFile::Source source = _file.Read([this](const std::string& text, const std::filesystem::path& read) {
+        _values = ParseValues(text, read);
         _committedText = text;
     });
     _isDirty = source == DurableFile::Source::PREVIOUS;
@@ -30,7 +30,7 @@ Data KeyValueFile::ParseValues(const std::string& text, const std::filesystem::p
 }
 
 void KeyValueFile::Settle() {
-    _holdsCommitsOnDamage = false;
+    _holdsCommits = false;
     _hasReportedDamage = false;
 }
 
@@ -52,14 +52,16 @@ void KeyValueFile::RequireWrittenFields(const Data& written, const DataCursor& s
 }
 
 bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
-    if (_hasGoneBack || !KeepCopy()) return false;
+    if (_hasGoneBack) return false;
+    KeepCopy();
     _hasGoneBack = true;
     std::optional<Data> values;
     std::string text;
-    const std::filesystem::path previous = std::filesystem::path(_file.Path()) += ".previous";
-    if (!_file.ReadPrevious([&](const std::string& read) {
-            values = ParseValues(read, previous);
+    std::filesystem::path previous;
+    if (!_file.ReadPrevious([&](const std::string& read, const std::filesystem::path& path) {
+            values = ParseValues(read, path);
             text = read;
+            previous = path;
         }) ||
         text == _committedText)
         return false;
@@ -97,12 +99,21 @@ void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
     Log::Error("A stored value cannot be used: {}", error.what());
     _hasReportedDamage = true;
     _file.DiscardCurrent();
-    if (KeepCopy()) Erase(key);
+    if (TryToKeepCopy()) Erase(key);
+}
+
+void KeyValueFile::ReportDamage(std::string_view key, std::string_view problem) {
+    const Data* value = _values.Find(key);
+    const std::string file =
+        value && !value->File().empty() ? std::string(value->File()) : _file.Path().filename().string();
+    ReportDamage(key, DataError(fmt::format("{}: {}: {}", file, key, problem)));
 }
 
 bool KeyValueFile::Commit() {
-    if (!_isDirty || HasUnsettledDamage()) return true;
+    if (!_isDirty) return true;
+    if (_holdsCommits) return false;
     try {
+        KeepWaitingCopies();
         std::string text = _values.ToJson() + '\n';
         _file.Commit(text);
         _committedText = std::move(text);
@@ -125,6 +136,14 @@ void KeyValueFile::CommitAtFrameEnd() {
 }
 
 bool KeyValueFile::KeepCopy() {
+    const bool isKept = TryToKeepCopy();
+    if (!isKept && std::ranges::find(_waitingCopies, _committedText) == _waitingCopies.end())
+        _waitingCopies.push_back(_committedText);
+    return isKept;
+}
+
+// Where the copy cannot be kept, the caller leaves the contents as they are.
+bool KeyValueFile::TryToKeepCopy() {
     if (_committedText == _keptText) return true;
     try {
         Log::Warning("Kept a copy in {}", _file.KeepCopy(_committedText).string());
@@ -136,11 +155,20 @@ bool KeyValueFile::KeepCopy() {
     return true;
 }
 
+void KeyValueFile::KeepWaitingCopies() {
+    while (!_waitingCopies.empty()) {
+        Log::Warning("Kept a copy in {}", _file.KeepCopy(_waitingCopies.front()).string());
+        _keptText = std::move(_waitingCopies.front());
+        _waitingCopies.erase(_waitingCopies.begin());
+    }
+}
+
 void KeyValueFile::DeleteFiles() {
     _file.Delete();
     _values = Data::Map();
     _committedText.clear();
     _keptText.clear();
+    _waitingCopies.clear();
     _isDirty = false;
     _hasReportedDamage = false;
     _hasGoneBack = false;

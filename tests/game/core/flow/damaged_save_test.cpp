@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/storage/preferences.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/records/runtime_level_data_vo.h"
@@ -41,6 +42,8 @@ protected:
         std::function<void(Data& previous)> previous = nullptr;
         /// Changes the folder after the files have been written.
         std::function<void(const fs::path& folder)> folder = nullptr;
+        /// Undoes the change to the folder once the first start stands, as a folder that can be written again.
+        std::function<void(const fs::path& folder)> mend = nullptr;
     };
 
     void SetUp() override {
@@ -98,6 +101,7 @@ protected:
         LayDown(damage);
         Boot();
         TakeErrors();
+        if (damage.mend) damage.mend(dataFolder.path);
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(start);
             EXPECT_GE(Now(), previousCopy);
@@ -114,11 +118,51 @@ protected:
 };
 
 TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
+    const auto noWeapon = [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; };
+    // A link to a folder that is not there takes the name of the next kept copy, and no copy can be written.
+    const auto noCopyCanBeKept = [](const fs::path& folder) {
+        fs::create_symlink(folder / "gone" / "copy", folder / "save.json.kept-1");
+    };
     const Damage kDamages[] = {
-        {"a unit's weapon is no weapon",
-         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }},
+        {"a unit's weapon is no weapon", noWeapon},
+        {"a unit's weapon is no weapon, and the unlock history, which is saved as it is made, has gone",
+         [&](Data& save) {
+             noWeapon(save);
+             save.Erase("unlock_history_model");
+         }},
+        {"a unit's weapon is no weapon, and the upgrade table, which is saved as it is made, has gone",
+         [&](Data& save) {
+             noWeapon(save);
+             save.Erase("runtime_upgrade_model");
+         }},
+        {"a unit's weapon is no weapon, and no copy can be kept until the first start stands", noWeapon, nullptr,
+         noCopyCanBeKept, [](const fs::path& folder) { fs::remove(folder / "save.json.kept-1"); }},
     };
     for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
+}
+
+TEST_F(DamagedSaves, FoldersInTheWayOfThePreviousCopyOrTheNewFileAreMovedAsideAndTheNextLevelIsSaved) {
+    constexpr const char* kInTheWay[] = {"save.json.previous", "save.json.new", "preferences.json.previous",
+                                         "preferences.json.new"};
+    LayDown({.name = "folders in the way", .folder = [&](const fs::path& folder) {
+                 std::ofstream(folder / "preferences.json") << "{}";
+                 for (const char* name : kInTheWay) {
+                     fs::remove(folder / name);
+                     fs::create_directory(folder / name);
+                     std::ofstream(folder / name / "notes.txt") << Data(name).ToJson();
+                 }
+             }});
+    Boot();
+    SwitchToLevel(1);
+    QuitAndBoot();
+    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
+    EXPECT_EQ(Preferences::GetInt("ky_LevelIndex"), 1);
+
+    // Nothing that stood in the way is lost: each is kept under a name that no commit takes.
+    std::set<std::string> keptNotes;
+    for (const auto& entry : fs::recursive_directory_iterator(dataFolder.path))
+        if (entry.path().filename() == "notes.txt") keptNotes.insert(Read(entry.path()).AsText());
+    EXPECT_EQ(keptNotes.size(), std::size(kInTheWay));
 }
 
 }  // namespace
