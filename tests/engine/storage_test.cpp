@@ -203,6 +203,7 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     EXPECT_EQ(SaveStore::Load("level", 0), 0);
     EXPECT_TRUE(SaveStore::HasUnsettledDamage());
     SaveStore::Save("units", std::vector<int>{2});
+    EXPECT_FALSE(SaveStore::Get().file.Commit());
     engine->SetPaused(true);
     RunFrames();
     EXPECT_EQ(Text("save.json"), damaged);
