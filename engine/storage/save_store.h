@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/service.h"
 #include "engine/storage/key_value_file.h"
 
@@ -46,14 +47,20 @@ public:
     static void HoldCommitsUntilSettled() { Get().file.HoldCommitsUntilSettled(); }
     static bool HasUnsettledDamage() { return Get().file.HasUnsettledDamage(); }
     static void Settle() { Get().file.Settle(); }
-    /// Keeps a copy of the save and goes on from the previous one, once; `leaving` runs first. False when there is
-    /// none to go on from.
-    static bool GoBackToPrevious(const std::function<void()>& leaving) { return Get().file.GoBackToPrevious(leaving); }
+    /// Keeps a copy of the save and goes on from the previous one, once; `leaving` runs first, and `onGoneBack` last.
+    /// False when there is none to go on from.
+    static bool GoBackToPrevious(const std::function<void()>& leaving) {
+        if (!Get().file.GoBackToPrevious(leaving)) return false;
+        Get().onGoneBack();
+        return true;
+    }
 
     /// Forgets everything and deletes the store's own files. The folder may hold other people's.
     static void DeleteFiles() { Get().file.DeleteFiles(); }
 
     KeyValueFile file;
+    /// Raised once the values are those of the previous copy, for whoever holds on to what it read before.
+    Event<> onGoneBack;
 };
 
 }  // namespace fb

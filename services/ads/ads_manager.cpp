@@ -109,7 +109,7 @@ void ZERodUvuvero::CheckHongbao(bool isGot) {
     if (IsOpposdChannel()) HongbaoStarter::HongbaoCtrl::CheckShowHongbao(isGot);
 }
 
-int ZERodUvuvero::LevelIndex() { return Preferences::GetInt(kLevelIndexKey, 1); }
+int ZERodUvuvero::LevelIndex(int fallback) { return Preferences::GetInt(kLevelIndexKey, fallback); }
 void ZERodUvuvero::SetLevelIndex(int index) { Preferences::SetInt(kLevelIndexKey, index); }
 
 void ZERodUvuvero::InitData() {

@@ -73,8 +73,8 @@ public:
     static inline int DieTime = 0;
     static inline int CurRequsetTimes = 0;
 
-    /// The index of the level being played, kept in the preferences.
-    static int LevelIndex();
+    /// The index of the level being played, kept in the preferences, or `fallback` where they hold none.
+    static int LevelIndex(int fallback = 1);
     static void SetLevelIndex(int index);
 
     /// True when an ad was opened. Time stands still while it is, and runs at scale 1 afterwards. `onClose` is never

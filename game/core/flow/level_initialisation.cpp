@@ -24,11 +24,22 @@ namespace fb {
 
 void SetCurrentLevelToLoadLevelCommand::Execute() {
     // A level's success raises the level to load before anything else, so it is never the lower of the two.
-    if (const int playing = _playerModel->currentLevelIndex(); playing > _playerModel->loadLevelIndex())
+    if (const int playing = _playerModel->currentLevelIndex();
+        _playerModel->HasLoadLevelIndex() && playing > _playerModel->loadLevelIndex())
         SaveStore::ReportDamage("currentLevelIndex",
                                 fmt::format("the level {} lies beyond the level to load", playing));
-    _playerModel->SetCurrentLevelIndex(_playerModel->loadLevelIndex());
-    ZERodUvuvero::SetLevelIndex(_playerModel->currentLevelIndex());
+    const int level = _playerModel->HasLoadLevelIndex() ? _playerModel->loadLevelIndex() : LevelToGoOnWith();
+    _playerModel->SetLoadLevelIndex(level);
+    _playerModel->SetCurrentLevelIndex(level);
+    ZERodUvuvero::SetLevelIndex(level);
+}
+
+// A save that has lost the level to load goes on with the level whose base it holds, and one that has lost everything
+// with the level that the preferences kept: only the level starts anew, never the campaign, and no level's base is
+// restored into another.
+int SetCurrentLevelToLoadLevelCommand::LevelToGoOnWith() const {
+    if (_playerModel->currentLevelHasSavedProgress()) return _playerModel->currentLevelIndex();
+    return std::max({0, _playerModel->currentLevelIndex(), ZERodUvuvero::LevelIndex(0)});
 }
 
 void LevelSceneCommand::Request(Signal<std::string>& request, Signal<std::string>& echo) {
@@ -52,12 +63,14 @@ void InitializeLevelCommand::Execute() {
     try {
         _runtimeLevelDataModel->Load();
         ApplySectionOverride();
-        if (_playerModel->currentLevelHasSavedProgress())
+        const bool isRestored = _playerModel->currentLevelHasSavedProgress();
+        if (isRestored)
             RestoreFromSave(level);
         else
             Build(level);
         commandBinder->RunCommand<CheckLoadedRecordsCommand>(level);
         Start();
+        if (!isRestored) RaiseRankToTheLevelsStart();
     } catch (const std::exception& exception) {
         fmt::print("{}\n", exception.what());
         // A value of the wrong shape has had its line in the log already.
@@ -94,7 +107,6 @@ void InitializeLevelCommand::Build(const LevelVo& level) {
 bool InitializeLevelCommand::GoOnFromPreviousSave() {
     if (!SaveStore::GoBackToPrevious([this] { Abandon(); })) return false;
     _gameModel->Status().Block();
-    commandBinder->RunCommand<ReadSaveAgainCommand>();
     _gameSignals->OnContextDone.Dispatch();
     return true;
 }
@@ -143,6 +155,17 @@ void InitializeLevelCommand::PopulateAndSave(const LevelVo& level) {
     progress.dropPlacements = level.dropPlacements;
     progress.magnetPlacements = level.magnetPlacements;
     EditionCommands::PlaceMagnet(*commandBinder, level);
+    commandBinder->RunCommand<SaveGameCommand>();
+}
+
+// A level is won at the rank that the next one starts with, so only a start that has lost the save is below it. An
+// unknown rank is settled by the rank area, and an overridden one stays as it was asked for.
+void InitializeLevelCommand::RaiseRankToTheLevelsStart() {
+    const int rank = _playerModel->playerRankIndex();
+    if (rank == kUnknownRank || _levelConfigDataModel->GetOverrideStartRankIndex() >= 0 ||
+        rank >= StartingRank(*_levelConfigDataModel, _playerModel->currentLevelIndex()))
+        return;
+    commandBinder->RunCommand<ValidatePlayerLevelCommand>();
     commandBinder->RunCommand<SaveGameCommand>();
 }
 

@@ -30,6 +30,7 @@ class SetCurrentLevelToLoadLevelCommand : public MVCCommand<> {
     Inject<IPlayerModel> _playerModel{this};
 
     void Execute() override;
+    int LevelToGoOnWith() const;
 };
 
 /// Sends a request about the current level's scene, and holds its sequence until the echo.
@@ -77,6 +78,7 @@ class InitializeLevelCommand : public MVCCommand<> {
     void SetUpBase();
     void PopulateAndSave(const LevelVo& level);
     void Start();
+    void RaiseRankToTheLevelsStart();
 };
 
 }  // namespace fb

@@ -39,7 +39,7 @@ void LoadGameCommand::Execute() {
                                                                {"purse", &*_playerModel},
                                                                {"progress", &*_runtimeLevelDataModel}};
     for (const auto& [part, model] : kParts)
-        if (!model->HasSavedProgress()) throw DataError(fmt::format("The saved level has no {}", part));
+        if (!model->HasSavedProgress()) throw DataError(fmt::format("save.json: the saved level has no {}", part));
 
     _runtimeUnitModel->Load();
     _runtimeHqModel->Load();
@@ -51,11 +51,6 @@ void LoadGameCommand::Execute() {
     // A level cannot start without its player: a save that lacks him goes to the recovery.
     Required(_runtimeUnitModel->GetPlayer());
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
-}
-
-void ReadSaveAgainCommand::Execute() {
-    _playerModel->Load();
-    _buildingUnlockHistoryModel->Load();
 }
 
 void ClearSaveGameCommand::Execute() {

@@ -39,14 +39,6 @@ class LoadGameCommand : public LevelProgressCommand {
     void Execute() override;
 };
 
-/// Has the models that keep what they read from the save at their creation read it again, once it has been replaced.
-class ReadSaveAgainCommand : public MVCCommand<> {
-    Inject<IPlayerModel> _playerModel{this};
-    Inject<IBuildingUnlockHistoryModel> _buildingUnlockHistoryModel{this};
-
-    void Execute() override;
-};
-
 /// Forgets the base, the units and the level's progress.
 class ClearSaveGameCommand : public LevelProgressCommand {
     void Execute() override;

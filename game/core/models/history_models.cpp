@@ -19,7 +19,8 @@ std::string TutorialKey(TutorialType tutorialType, int levelIndex) {
 
 }  // namespace
 
-void BuildingUnlockHistoryModel::PostConstruct() {
+void BuildingUnlockHistoryModel::ReadSave() {
+    _names.clear();
     if (HasSavedProgress())
         Load();
     else
@@ -36,7 +37,9 @@ void BuildingUnlockHistoryModel::Load() {
 
 void BuildingUnlockHistoryModel::Clear() { SaveStore::DeleteKey(kUnlockHistoryKey); }
 
-void AnalyticsModel::PostConstruct() {
+void AnalyticsModel::ReadSave() {
+    _interacted.clear();
+    _updated.clear();
     if (HasSavedProgress()) Load();
 }
 

@@ -38,8 +38,7 @@ public:
     virtual void SetTutorialCompleted(TutorialType tutorialType, int levelIndex) = 0;
 };
 
-/// Loads itself when it is made.
-class BuildingUnlockHistoryModel : public IBuildingUnlockHistoryModel, public Injectable {
+class BuildingUnlockHistoryModel : public IBuildingUnlockHistoryModel, public ReadsTheSaveWhenMade {
 public:
     bool HasUnlockedBuilding(const std::string& name) const override { return _names.contains(name); }
     void SetBuildingUnlocked(const std::string& name) override { _names.insert(name); }
@@ -51,13 +50,12 @@ public:
     void Clear() override;
 
 private:
-    void PostConstruct() override;
+    void ReadSave() override;
 
     std::set<std::string> _names;
 };
 
-/// Loads itself when it is made.
-class AnalyticsModel : public IAnalyticsModel, public Injectable {
+class AnalyticsModel : public IAnalyticsModel, public ReadsTheSaveWhenMade {
 public:
     bool HasInteractedBefore(const std::string& id) const override { return _interacted.contains(id); }
     void SetInteracted(const std::string& id) override { _interacted.insert(id); }
@@ -70,7 +68,7 @@ public:
     void Clear() override;
 
 private:
-    void PostConstruct() override;
+    void ReadSave() override;
 
     std::set<std::string> _interacted;
     std::set<std::string> _updated;

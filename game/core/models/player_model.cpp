@@ -30,9 +30,11 @@ void ApplySoundSwitch(bool isEnabled) { AudioSystem::SetMasterVolume(isEnabled ?
 
 }  // namespace
 
-void PlayerModel::PostConstruct() { Load(); }
-
 int PlayerModel::loadLevelIndex() const { return SaveStore::Load(kLoadLevelKey, 0); }
+
+bool PlayerModel::HasLoadLevelIndex() const {
+    return SaveStore::KeyExists(kLoadLevelKey) && SaveStore::Load(kLoadLevelKey, -1) >= 0;
+}
 
 void PlayerModel::SetLoadLevelIndex(int index) { SaveStore::Save(kLoadLevelKey, index); }
 

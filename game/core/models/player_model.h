@@ -19,6 +19,8 @@ public:
     /// The level to load next.
     virtual int loadLevelIndex() const = 0;
     virtual void SetLoadLevelIndex(int index) = 0;
+    /// Whether the store holds a level to load that can be used.
+    virtual bool HasLoadLevelIndex() const = 0;
     /// The level being played.
     virtual int currentLevelIndex() const = 0;
     virtual void SetCurrentLevelIndex(int index) = 0;
@@ -46,10 +48,11 @@ public:
 };
 
 /// Also keeps the master volume and the haptics in step with the two switches.
-class PlayerModel : public IPlayerModel, public Injectable {
+class PlayerModel : public IPlayerModel, public ReadsTheSaveWhenMade {
 public:
     int loadLevelIndex() const override;
     void SetLoadLevelIndex(int index) override;
+    bool HasLoadLevelIndex() const override;
     int currentLevelIndex() const override;
     void SetCurrentLevelIndex(int index) override;
     int playerRankIndex() const override;
@@ -78,7 +81,7 @@ public:
     void SpendCurrency(int amount, CurrencyType currencyType);
 
 private:
-    void PostConstruct() override;
+    void ReadSave() override { Load(); }
 
     std::shared_ptr<CurrencyVo> _playerCurrency;
     mutable std::optional<int> _cachedRankIndex;

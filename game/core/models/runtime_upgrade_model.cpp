@@ -12,7 +12,7 @@ constexpr std::string_view kLevelKey = "upgrade_model_currentUpgradeLevel";
 
 }  // namespace
 
-void RuntimeUpgradeModel::PostConstruct() {
+void RuntimeUpgradeModel::ReadSave() {
     const auto config = LoadConfig<CD_UpgradeConfig>();
     _upgradeVo = config->upgradeVo;
     if (HasSavedProgress())

@@ -20,7 +20,7 @@ public:
 };
 
 /// The first start takes the table from `CD_UpgradeConfig`; later ones read it from the save.
-class RuntimeUpgradeModel : public IRuntimeUpgradeModel, public Injectable {
+class RuntimeUpgradeModel : public IRuntimeUpgradeModel, public ReadsTheSaveWhenMade {
 public:
     int currentUpgradeLevel() const override;
     void SetCurrentUpgradeLevel(int level) override;
@@ -33,7 +33,7 @@ public:
     void Clear() override;
 
 private:
-    void PostConstruct() override;
+    void ReadSave() override;
 
     std::shared_ptr<const UpgradeVo> _upgradeVo;
 };

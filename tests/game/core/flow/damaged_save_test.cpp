@@ -1,10 +1,16 @@
 #include <fstream>
 
+#include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
+#include "game/core/flow/unit_placement.h"
+#include "game/core/models/config_models.h"
+#include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/records/runtime_level_data_vo.h"
+#include "game/core/records/unit_vo.h"
 #include "tests/support/game_test.h"
+#include "tools/playtest/bot/bot.h"
 
 namespace fb {
 namespace {
@@ -163,6 +169,66 @@ TEST_F(DamagedSaves, FoldersInTheWayOfThePreviousCopyOrTheNewFileAreMovedAsideAn
     for (const auto& entry : fs::recursive_directory_iterator(dataFolder.path))
         if (entry.path().filename() == "notes.txt") keptNotes.insert(Read(entry.path()).AsText());
     EXPECT_EQ(keptNotes.size(), std::size(kInTheWay));
+}
+
+/// A save made in the second section of a late level, and its previous copy from the first.
+class UnusableSaves : public GameTest {
+protected:
+    static constexpr int kLevel = 5;
+    static constexpr float kMostSecondsToWin = 1500;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        SwitchToLevel(kLevel);
+        Carry(kGrey, 5);
+        game->GetEngine().SetPaused(true);
+        game->GetEngine().SetPaused(false);
+        KillAllEnemies();
+        Teleport(Units(PoolKey::Flag_Enemy_1).at(0)->gameObjectRef->Position() + kRight * 1.5f);
+        ASSERT_TRUE(game->RunUntil([this] { return game->Progress().currentSectionIndex == 1; }, 15));
+        ASSERT_TRUE(game->RunUntil([this] { return game->Status() == GameStatus::ON_IDLE; }, 15));
+        game->Quit();
+        game.reset();
+        for (const std::string_view name : {"save.json", "save.json.previous"}) {
+            std::stringstream text;
+            text << std::ifstream(dataFolder.path / name).rdbuf();
+            originals.emplace(name, text.str());
+        }
+    }
+
+    std::map<std::string, std::string> originals;
+};
+
+TEST_F(UnusableSaves, WhenNeitherCopyCanBeUsedOnlyTheLevelStartsAnewAndCanBeWon) {
+    const std::pair<const char*, std::function<void(std::string & text)>> kDamages[] = {
+        {"both copies are cut in half", [](std::string& text) { text.resize(text.size() / 2); }},
+        {"neither copy has a level to load that can be used",
+         [](std::string& text) {
+             Data save = Data::Parse(text, "save.json");
+             save["loadLevelIndex"] = "x";
+             text = save.ToJson();
+         }},
+    };
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        for (const auto& file : fs::directory_iterator(dataFolder.path))
+            if (file.path().filename().string().starts_with("save.json")) fs::remove(file);
+        for (auto [name, text] : originals) {
+            edit(text);
+            std::ofstream(dataFolder.path / name) << text;
+        }
+        Boot();
+        EXPECT_FALSE(TakeErrors().empty());
+        const IPlayerModel& player = game->Get<IPlayerModel>();
+        EXPECT_EQ(player.currentLevelIndex(), kLevel);
+        EXPECT_GE(player.playerRankIndex(), StartingRank(game->Get<ILevelConfigDataModel>(), kLevel));
+
+        Bot bot(*game, {});
+        EXPECT_TRUE(bot.WinLevel(kMostSecondsToWin));
+        EXPECT_EQ(player.currentLevelIndex(), kLevel + 1);
+        TakeErrors();
+        game.reset();
+    }
 }
 
 }  // namespace

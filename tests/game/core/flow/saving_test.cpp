@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "game/core/models/config_models.h"
 #include "game/core/models/game_model.h"
+#include "game/core/models/history_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_unit_model.h"
@@ -163,7 +164,7 @@ TEST_F(Saving, ASaveWithAValueThatCannotBeUsedGoesOnFromThePreviousCopyThroughTh
 TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
     const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
         {"the purse holds a text", [](Data& save) { save["player_currency"]["currencies"] = "x"; }},
-        {"the level to load has gone", [](Data& save) { save.Erase("loadLevelIndex"); }},
+        {"the level being played lies beyond the level to load", [](Data& save) { save["loadLevelIndex"] = 0; }},
     };
     for (const auto& [damage, edit] : kDamages) {
         SCOPED_TRACE(damage);
@@ -191,6 +192,32 @@ TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
         EXPECT_TRUE(Scenes::IsLoaded(levels.GetLevelCycled(0).sceneName));
         EXPECT_FALSE(Scenes::IsLoaded(levels.GetLevelCycled(1).sceneName));
     }
+}
+
+TEST_F(Saving, ASaveThatHasLostTheLevelToLoadGoesOnWithTheLevelWhoseBaseItHolds) {
+    SwitchToLevel(1);
+    Carry(kGrey, 5);
+    EditSave([](Data& save) { save.Erase("loadLevelIndex"); });
+    Boot();
+    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
+    EXPECT_EQ(game->Carried(kGrey), 5);
+    EXPECT_TRUE(Scenes::IsLoaded(game->Get<ILevelConfigDataModel>().GetLevelCycled(1).sceneName));
+}
+
+TEST_F(Saving, AfterGoingBackNoModelKeepsWhatItReadOfTheSaveThatWasLeft) {
+    Carry(kGrey, 5);
+    Pause();
+    Carry(kGrey, 1);
+    EditSave([](Data& save) {
+        save["analytics_interact"].Items().push_back("only in the damaged save");
+        save["unlock_history_model"].Items().push_back("only in the damaged save");
+        save["runtime_unit_model"].Items().at(1)["weaponType"] = "x";
+    });
+    Boot();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(game->Carried(kGrey), 5);
+    EXPECT_FALSE(game->Get<IAnalyticsModel>().HasInteractedBefore("only in the damaged save"));
+    EXPECT_FALSE(game->Get<IBuildingUnlockHistoryModel>().HasUnlockedBuilding("only in the damaged save"));
 }
 
 TEST_F(Saving, WhenThePreviousCopyCannotBeRestoredEitherTheLevelIsBuiltAnewAndBothCopiesAreKept) {
