@@ -156,9 +156,9 @@ void DurableFile::KeepAsPrevious() {
 
 fs::path DurableFile::KeepCopy(std::string_view text) {
     for (const auto& [path, suffix] : Siblings()) {
-        std::error_code unreadable;
-        if (IsNumbered(suffix, kKept) && fs::is_regular_file(path, unreadable) &&
-            fs::file_size(path, unreadable) == text.size() && ReadAll(path) == text)
+        std::error_code ignored;
+        if (IsNumbered(suffix, kKept) && fs::is_regular_file(path, ignored) &&
+            fs::file_size(path, ignored) == text.size() && ReadAll(path) == text)
             return path;
     }
     const fs::path copy = UnusedSibling(kKept);
