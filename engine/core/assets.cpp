@@ -62,7 +62,7 @@ void Assets::ApplyParents(Data& data) {
     if (data.IsList())
         for (Data& item : data.Items()) ApplyParents(item);
     if (!data.IsMap()) return;
-    for (Data::Entry& entry : data.Entries()) ApplyParents(entry.value);
+    data.EditValues([](Data& value) { ApplyParents(value); });
 
     const Data* parent = data.Find(kParentKey);
     if (!parent) return;

@@ -79,11 +79,6 @@ const std::vector<Data::Entry>& Data::Entries() const {
     return _entries;
 }
 
-std::span<Data::Entry> Data::Entries() {
-    Expect(Kind::Map);
-    return _entries;
-}
-
 const Data* Data::Find(std::string_view key) const {
     if (_slots.empty()) {
         const auto entry = std::ranges::find(_entries, key, &Entry::key);

@@ -3,7 +3,6 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,8 +58,10 @@ public:
     const std::vector<Data>& Items() const;
     std::vector<Data>& Items();
     const std::vector<Entry>& Entries() const;
-    /// The values may change in place; the keys may not, since the map finds them by an index of its own.
-    std::span<Entry> Entries();
+    /// Calls `edit` with each value of a map, in order, to change it in place. The keys cannot change: the map finds
+    /// them by an index of its own.
+    template <class Edit>
+    void EditValues(Edit&& edit);
 
     /// Null when this is no map or lacks the key.
     const Data* Find(std::string_view key) const;
@@ -102,6 +103,12 @@ struct Data::Entry {
 
     bool operator==(const Entry&) const = default;
 };
+
+template <class Edit>
+void Data::EditValues(Edit&& edit) {
+    Expect(Kind::Map);
+    for (Entry& entry : _entries) edit(entry.value);
+}
 
 /// "a number", "a list" and so on, for messages.
 std::string_view Describe(Data::Kind kind);

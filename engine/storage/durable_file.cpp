@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kNew = ".new";
 constexpr std::string_view kPrevious = ".previous";
 constexpr std::string_view kUnreadable = ".unreadable-";
+constexpr std::string_view kInTheWay = ".in-the-way-";
 constexpr std::string_view kKept = ".kept-";
 
 /// Closes a file descriptor at the end of its scope.
@@ -72,7 +73,7 @@ bool DurableFile::TryRead(const fs::path& path, const Reader& reader) {
     std::error_code ignored;
     if (fs::status(path, ignored).type() == fs::file_type::not_found) return false;
     try {
-        reader(ReadAll(path));
+        reader(ReadAll(path), path);
         return true;
     } catch (const std::exception& error) {
         Log::Error("{} is unreadable: {}", path.string(), error.what());
@@ -103,6 +104,7 @@ void DurableFile::MoveAsideUnreadable() {
 void DurableFile::Commit(std::string_view text) {
     MoveAsideUnreadable();
     const fs::path staged = Sibling(kNew);
+    ClearTheWay(staged);
     WriteChecked(staged, text);
     KeepAsPrevious();
     Require(_disk.Rename(staged, _path) == 0, "rename", staged);
@@ -133,17 +135,32 @@ void DurableFile::WriteChecked(const fs::path& path, std::string_view text) {
     }
 }
 
+// What a file cannot replace, such as a folder of files, would stop every commit: it goes where no commit looks.
+void DurableFile::ClearTheWay(const fs::path& path) {
+    std::error_code cannotRemove;
+    if (fs::remove(path, cannotRemove) || !cannotRemove) return;
+    const fs::path aside = UnusedSibling(kInTheWay);
+    Require(_disk.Rename(path, aside) == 0, "move aside", path);
+    Log::Warning("Moved {} aside to {}, since it stood in the way of saving", path.string(), aside.string());
+}
+
 // A link or a copy, not a rename, so that there is no moment without the file.
 void DurableFile::KeepAsPrevious() {
     if (_isCurrentDiscarded || !fs::exists(_path)) return;
     const fs::path previous = Sibling(kPrevious);
-    fs::remove(previous);
+    ClearTheWay(previous);
     std::error_code cannotLink;
     fs::create_hard_link(_path, previous, cannotLink);
     if (cannotLink) fs::copy_file(_path, previous);
 }
 
 fs::path DurableFile::KeepCopy(std::string_view text) {
+    for (const auto& [path, suffix] : Siblings()) {
+        std::error_code ignored;
+        if (IsNumbered(suffix, kKept) && fs::is_regular_file(path, ignored) &&
+            fs::file_size(path, ignored) == text.size() && ReadAll(path) == text)
+            return path;
+    }
     const fs::path copy = UnusedSibling(kKept);
     WriteChecked(copy, text);
     return copy;
@@ -152,17 +169,23 @@ fs::path DurableFile::KeepCopy(std::string_view text) {
 void DurableFile::Delete() {
     _unreadable.clear();
     _isCurrentDiscarded = false;
-    if (!fs::exists(_path.parent_path())) return;
+    for (const auto& [path, suffix] : Siblings()) fs::remove_all(path);
+    fs::remove(_path);  // Last, or an interruption would bring the previous contents back.
+}
+
+std::vector<std::pair<fs::path, std::string>> DurableFile::Siblings() const {
+    std::vector<std::pair<fs::path, std::string>> siblings;
+    if (!fs::exists(_path.parent_path())) return siblings;
     const std::string ownName = _path.filename().string();
     for (const fs::directory_entry& entry : fs::directory_iterator(_path.parent_path())) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(ownName)) continue;
-        const std::string suffix = name.substr(ownName.size());
-        if (suffix == kNew || suffix == kPrevious || IsNumbered(suffix, kUnreadable) || IsNumbered(suffix, kKept)) {
-            fs::remove(entry);
-        }
+        std::string suffix = name.substr(ownName.size());
+        if (suffix == kNew || suffix == kPrevious || IsNumbered(suffix, kUnreadable) || IsNumbered(suffix, kInTheWay) ||
+            IsNumbered(suffix, kKept))
+            siblings.emplace_back(entry.path(), std::move(suffix));
     }
-    fs::remove(_path);  // Last, or an interruption would bring the previous contents back.
+    return siblings;
 }
 
 fs::path DurableFile::Sibling(std::string_view suffix) const { return fs::path(_path) += suffix; }

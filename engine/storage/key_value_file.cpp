@@ -16,8 +16,8 @@ constexpr int kFramesBetweenRetries = 60;
 
 KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk, int format)
     : _file(std::move(path), disk), _format(format), _values(NoValues(format)) {
-    const DurableFile::Source source = _file.Read([this](const std::string& text) {
-        Take(ParseValues(text, _file.Path()));
+    const DurableFile::Source source = _file.Read([this](const std::string& text, const std::filesystem::path& read) {
+        Take(ParseValues(text, read));
         _committedText = text;
     });
     _isDirty = source == DurableFile::Source::PREVIOUS;
@@ -59,34 +59,24 @@ void KeyValueFile::Take(Contents contents) {
 void KeyValueFile::LeaveLaterFormat(DurableFile::Source source) {
     Log::Error("{} is of format {}, which is later than this version's {}: going on without it", _file.Path().string(),
                _olderFormat, _format);
-    _laterText = std::exchange(_committedText, "");
+    KeepCopy();
+    _committedText.clear();
     _file.DiscardCurrent();
     Take({NoValues(_format), _format});
     _isDirty = true;
     _hasGoneBack = true;
-    try {
-        KeepLaterFile();
-    } catch (const std::exception& error) {
-        Log::Error("No copy could be kept: {}", error.what());
-    }
     if (source != DurableFile::Source::CURRENT) return;
-    _file.ReadPrevious([this](const std::string& text) {
-        Contents previous = ParseValues(text, std::filesystem::path(_file.Path()) += ".previous");
+    _file.ReadPrevious([this](const std::string& text, const std::filesystem::path& path) {
+        Contents previous = ParseValues(text, path);
         if (previous.format > _format) return;
         Take(std::move(previous));
         _committedText = text;
-        Log::Warning("Going on from {}.previous", _file.Path().string());
+        Log::Warning("Going on from {}", path.string());
     });
 }
 
-void KeyValueFile::KeepLaterFile() {
-    if (_laterText.empty()) return;
-    Log::Warning("Kept a copy in {}", _file.KeepCopy(_laterText).string());
-    _keptText = std::exchange(_laterText, "");
-}
-
 void KeyValueFile::Settle() {
-    _holdsCommitsOnDamage = false;
+    _holdsCommits = false;
     _hasReportedDamage = false;
 }
 
@@ -110,14 +100,16 @@ void KeyValueFile::RequireWrittenShape(const Data& written, const DataCursor& st
 }
 
 bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
-    if (_hasGoneBack || !KeepCopy()) return false;
+    if (_hasGoneBack) return false;
+    KeepCopy();
     _hasGoneBack = true;
     std::optional<Contents> contents;
     std::string text;
-    const std::filesystem::path previous = std::filesystem::path(_file.Path()) += ".previous";
-    if (!_file.ReadPrevious([&](const std::string& read) {
-            contents = ParseValues(read, previous);
+    std::filesystem::path previous;
+    if (!_file.ReadPrevious([&](const std::string& read, const std::filesystem::path& path) {
+            contents = ParseValues(read, path);
             text = read;
+            previous = path;
         }) ||
         text == _committedText || contents->format > _format)
         return false;
@@ -163,13 +155,21 @@ void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
     Log::Error("A stored value cannot be used: {}", error.what());
     _hasReportedDamage = true;
     _file.DiscardCurrent();
-    if (KeepCopy()) Erase(key);
+    if (TryToKeepCopy()) Erase(key);
+}
+
+void KeyValueFile::ReportDamage(std::string_view key, std::string_view problem) {
+    const Data* value = _values.Find(key);
+    const std::string file =
+        value && !value->File().empty() ? std::string(value->File()) : _file.Path().filename().string();
+    ReportDamage(key, DataError(fmt::format("{}: {}: {}", file, key, problem)));
 }
 
 bool KeyValueFile::Commit() {
-    if (!_isDirty || HasUnsettledDamage()) return true;
+    if (!_isDirty) return true;
+    if (_holdsCommits) return false;
     try {
-        KeepLaterFile();
+        KeepWaitingCopies();
         _values[kFormatKey] = _olderKeys.empty() ? _format : _olderFormat;
         std::string text = _values.ToJson() + '\n';
         _file.Commit(text);
@@ -193,6 +193,14 @@ void KeyValueFile::CommitAtFrameEnd() {
 }
 
 bool KeyValueFile::KeepCopy() {
+    const bool isKept = TryToKeepCopy();
+    if (!isKept && std::ranges::find(_waitingCopies, _committedText) == _waitingCopies.end())
+        _waitingCopies.push_back(_committedText);
+    return isKept;
+}
+
+// Where the copy cannot be kept, the caller leaves the contents as they are.
+bool KeyValueFile::TryToKeepCopy() {
     if (_committedText == _keptText) return true;
     try {
         Log::Warning("Kept a copy in {}", _file.KeepCopy(_committedText).string());
@@ -204,13 +212,21 @@ bool KeyValueFile::KeepCopy() {
     return true;
 }
 
+void KeyValueFile::KeepWaitingCopies() {
+    while (!_waitingCopies.empty()) {
+        Log::Warning("Kept a copy in {}", _file.KeepCopy(_waitingCopies.front()).string());
+        _keptText = std::move(_waitingCopies.front());
+        _waitingCopies.erase(_waitingCopies.begin());
+    }
+}
+
 void KeyValueFile::DeleteFiles() {
     _file.Delete();
     _values = NoValues(_format);
     _olderKeys.clear();
-    _laterText.clear();
     _committedText.clear();
     _keptText.clear();
+    _waitingCopies.clear();
     _isDirty = false;
     _hasReportedDamage = false;
     _hasGoneBack = false;

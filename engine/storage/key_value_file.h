@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/storage/durable_file.h"
@@ -87,23 +88,28 @@ public:
     /// Logs a stored value that has the right shape and still cannot be used, and treats it as one of the wrong shape:
     /// once a copy of the file is kept, the value goes.
     void ReportDamage(std::string_view key, const DataError& error);
-    /// From now until `Settle`, a value reported as being of the wrong shape holds back every commit, so that the file
-    /// and the previous one stay on disk as they were found while the owner finds out which of them it can go on from.
-    void HoldCommitsOnDamage() { _holdsCommitsOnDamage = true; }
-    /// Whether a value was reported since `HoldCommitsOnDamage`, and no `Settle` came since.
-    bool HasUnsettledDamage() const { return _holdsCommitsOnDamage && _hasReportedDamage; }
+    /// The same for a problem in words: the line names the file that the value was read from.
+    void ReportDamage(std::string_view key, std::string_view problem);
+    /// From now until `Settle`, nothing is committed, so that the file and the previous one stay on disk as they were
+    /// found while the owner checks what it reads and finds out which of them it can go on from.
+    void HoldCommitsUntilSettled() { _holdsCommits = true; }
+    /// Whether a value was reported since `HoldCommitsUntilSettled`, and no `Settle` came since.
+    bool HasUnsettledDamage() const { return _holdsCommits && _hasReportedDamage; }
     void Settle();
     /// Once, after keeping a copy of the current contents: calls `leaving` while they still stand, then puts the
     /// previous file's contents in their place, and the next commit writes them without keeping the current file as
     /// the previous one. False, and nothing called or changed, when there is no previous file that can be read and
-    /// differs from the current one.
+    /// differs from the current one. Where no copy can be kept yet, the contents go back all the same and nothing is
+    /// committed until it is.
     bool GoBackToPrevious(const std::function<void()>& leaving);
 
-    /// Writes what has changed, if anything. A failure is logged and answered with false; the changes stay pending.
+    /// Writes what has changed, if anything, and answers whether it is all on disk: false while commits are held, and
+    /// after a failure, which is logged. Changes that are not written stay pending.
     bool Commit();
     /// The frame loop's commit, which waits a moment after a failure before it tries again.
     void CommitAtFrameEnd();
-    /// Keeps the last committed contents in a sibling file that nothing overwrites. False, and logged, on failure.
+    /// Keeps the last committed contents in a sibling file that nothing overwrites. False, and logged, on failure: the
+    /// next commits then keep the copy first, and write nothing until they have.
     bool KeepCopy();
     /// Forgets every value, and deletes the file with its previous, kept and moved-aside siblings.
     void DeleteFiles();
@@ -122,7 +128,6 @@ private:
     static void RequireOwnKey(std::string_view key);
     void Take(Contents contents);
     void LeaveLaterFormat(DurableFile::Source source);
-    void KeepLaterFile();
     int FormatOf(std::string_view key) const { return _olderKeys.contains(key) ? _olderFormat : _format; }
     DataCursor At(const Data& value, std::string_view key) const {
         DataCursor at(value, key);
@@ -130,6 +135,9 @@ private:
         return at;
     }
     const Data& Require(std::string_view key) const;
+    /// Writes each copy that was asked for and not kept yet. Throws on failure.
+    void KeepWaitingCopies();
+    bool TryToKeepCopy();
 
     DurableFile _file;
     const int _format;
@@ -137,16 +145,15 @@ private:
     /// The keys whose values are of `_olderFormat`, which is older than `_format`, and have not been written since.
     std::set<std::string, std::less<>> _olderKeys;
     int _olderFormat = kFirstFormat;
-    /// A file of a later format that no copy keeps yet, and that nothing may replace until one does.
-    std::string _laterText;
     std::string _committedText;
     std::string _keptText;
+    std::vector<std::string> _waitingCopies;  ///< Contents left behind that no kept copy holds yet.
     std::string _lastFailure;
     std::set<std::string> _reportedKeys;
     std::optional<Limits> _limits;
     bool _isDirty = false;
     bool _hasReportedDamage = false;
-    bool _holdsCommitsOnDamage = false;
+    bool _holdsCommits = false;
     bool _hasGoneBack = false;
     int _framesUntilRetry = 0;
 };

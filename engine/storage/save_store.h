@@ -52,11 +52,12 @@ public:
 
     /// For a value that has the right shape and still cannot be used: it is treated as one of the wrong shape.
     static void ReportDamage(std::string_view key, const std::string& problem) {
-        Get().file.ReportDamage(key, DataError(fmt::format("save.json: {}: {}", key, problem)));
+        Get().file.ReportDamage(key, problem);
     }
 
-    /// A start holds a damaged save on disk as it was found until it knows whether the level can be restored from it.
-    static void HoldCommitsOnDamage() { Get().file.HoldCommitsOnDamage(); }
+    /// From boot until the level has been restored, nothing is written: a damaged save stays on disk beside its
+    /// previous copy as it was found, and no unchecked save is kept as the previous copy.
+    static void HoldCommitsUntilSettled() { Get().file.HoldCommitsUntilSettled(); }
     static bool HasUnsettledDamage() { return Get().file.HasUnsettledDamage(); }
     static void Settle() { Get().file.Settle(); }
     /// Keeps a copy of the save and goes on from the previous one, once; `leaving` runs first, and `onGoneBack` last.

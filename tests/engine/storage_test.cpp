@@ -20,7 +20,8 @@ public:
 
     int Open(const fs::path& path) override {
         _writes = 0;
-        return Fails("open") ? -1 : Disk::Open(path);
+        const bool isCopy = path.filename().string().find(".kept-") != std::string::npos;
+        return Fails("open") || (isCopy && Fails("open a copy")) ? -1 : Disk::Open(path);
     }
     std::ptrdiff_t Write(int descriptor, std::string_view bytes) override {
         if (++_writes > 1 && Fails("write")) return -1;
@@ -145,6 +146,35 @@ TEST_F(Storage, FilesThatCannotBeMovedAsideAreNotOverwritten) {
     EXPECT_EQ(Text("save.json.unreadable-2"), "more garbage");
 }
 
+TEST_F(Storage, WhatStandsInTheWayOfThePreviousOrTheNewFileIsMovedAsideAndSavingGoesOn) {
+    // What stands at which name, and whether it holds anything worth moving aside.
+    const std::tuple<const char*, const char*, bool> kInTheWay[] = {
+        {"a folder of files at the previous file", "save.json.previous", true},
+        {"a folder of files at the new file", "save.json.new", true},
+        {"an empty folder at the new file", "save.json.new", false},
+        {"what a cut commit left of the new file", "save.json.new", false},
+    };
+    for (const auto& [name, path, isMovedAside] : kInTheWay) {
+        SCOPED_TRACE(name);
+        SaveStore::DeleteFiles();
+        CommitLevel(1);
+        if (std::string_view(name).starts_with("what"))
+            Put(path, "{\"lev");
+        else
+            fs::create_directory(File(path));
+        if (isMovedAside) Put(fmt::format("{}/notes.txt", path), "mine");
+
+        CommitLevel(2);
+        CommitLevel(3);
+        EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":3}\n");
+        EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":2}\n");
+        EXPECT_FALSE(exists(File("save.json.new")));
+        EXPECT_EQ(Text("save.json.in-the-way-1/notes.txt"), isMovedAside ? "mine" : "");
+        SaveStore::DeleteFiles();
+        EXPECT_THAT(Names(), testing::IsEmpty());
+    }
+}
+
 TEST_F(Storage, AValueOfTheWrongShapeIsReportedOnceAndACopyIsKept) {
     const std::string damaged = R"({"level": "three", "units": [1, {}]})";
     Put("save.json", damaged);
@@ -181,11 +211,12 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     const std::string damaged = R"({"level": "two", "units": [1]})";
     Put("save.json", damaged);
     Restart();
-    SaveStore::HoldCommitsOnDamage();
+    SaveStore::HoldCommitsUntilSettled();
     EXPECT_FALSE(SaveStore::HasUnsettledDamage());
     EXPECT_EQ(SaveStore::Load("level", 0), 0);
     EXPECT_TRUE(SaveStore::HasUnsettledDamage());
     SaveStore::Save("units", std::vector<int>{2});
+    EXPECT_FALSE(SaveStore::Get().file.Commit());
     engine->SetPaused(true);
     RunFrames();
     EXPECT_EQ(Text("save.json"), damaged);
@@ -198,7 +229,11 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     EXPECT_FALSE(SaveStore::KeyExists("units"));
     EXPECT_FALSE(SaveStore::HasUnsettledDamage());
     EXPECT_FALSE(SaveStore::GoBackToPrevious([] { ADD_FAILURE() << "went back twice"; }));
+    RunFrames();
+    EXPECT_EQ(Text("save.json"), damaged);
 
+    // The start that goes on from the previous file settles once it has checked it.
+    SaveStore::Settle();
     RunFrames();
     EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
     EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
@@ -226,7 +261,7 @@ TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSam
         Put("save.json", damaged);
         if (!previous.empty()) Put("save.json.previous", previous);
         Restart();
-        SaveStore::HoldCommitsOnDamage();
+        SaveStore::HoldCommitsUntilSettled();
         EXPECT_EQ(SaveStore::Load("level", 0), 0);
         EXPECT_FALSE(SaveStore::GoBackToPrevious([] { ADD_FAILURE() << "went back"; }));
         EXPECT_EQ(Text("save.json.kept-1"), damaged);
@@ -350,6 +385,59 @@ TEST_F(Storage, AFileOfALaterFormatIsKeptBeforeAnythingIsWrittenAndThePreviousOn
     EXPECT_EQ(Preferences::GetInt("life"), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json is of format 2, which is later")));
     EXPECT_EQ(Text("preferences.json.kept-1"), R"({"formatVersion": 2, "life": 3})");
+}
+
+TEST_F(Storage, AStartThatGoesBackAndIsCutShortAgainAndAgainKeepsOneCopy) {
+    CommitLevel(1);
+    CommitLevel(2);
+    const std::string damaged = R"({"level": "two"})";
+    Put("save.json", damaged);
+    for (int start = 0; start < 3; ++start) {
+        Restart();
+        SaveStore::HoldCommitsUntilSettled();
+        EXPECT_EQ(SaveStore::Load("level", 0), 0);
+        EXPECT_TRUE(SaveStore::GoBackToPrevious([] {}));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level")));
+    }
+    EXPECT_EQ(Text("save.json"), damaged);
+    EXPECT_EQ(Text("save.json.kept-1"), damaged);
+    EXPECT_FALSE(exists(File("save.json.kept-2")));
+}
+
+TEST_F(Storage, WhereNoCopyCanBeKeptItGoesBackAllTheSameAndWritesNothingUntilTheCopyIsKept) {
+    CommitLevel(1);
+    CommitLevel(2);
+    const std::string damaged = R"({"level": "two"})";
+    Put("save.json", damaged);
+    FaultyDisk disk;
+    disk.fault = "open a copy";
+    KeyValueFile store(File(), disk);
+    store.HoldCommitsUntilSettled();
+    EXPECT_EQ(store.Get("level", 0), 0);
+    EXPECT_TRUE(store.GoBackToPrevious([] {}));
+    EXPECT_EQ(store.Get("level", 0), 1);
+    store.Settle();
+    store.Set("level", 3);
+    EXPECT_FALSE(store.Commit());
+    for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
+    EXPECT_EQ(Text("save.json"), damaged);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Saving failed and will be tried again: cannot open")));
+
+    disk.fault.clear();
+    for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
+    EXPECT_EQ(Text("save.json.kept-1"), damaged);
+    EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":3}\n");
+    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
+}
+
+TEST_F(Storage, AValueReadFromThePreviousFileIsReportedUnderItsName) {
+    Put("save.json", "{\"lev");
+    Put("save.json.previous", R"({"level": "two", "units": [1]})");
+    Restart();
+    EXPECT_EQ(SaveStore::Load("level", 0), 0);
+    SaveStore::ReportDamage("units", "there are too few");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unreadable"), HasSubstr("save.json.previous: level"),
+                                          HasSubstr("save.json.previous: units: there are too few")));
 }
 
 TEST_F(Storage, DeletingTakesOnlyOurOwnFilesAndNothingComesBack) {

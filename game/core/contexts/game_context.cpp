@@ -20,8 +20,8 @@ namespace fb {
 
 void GameContext::mapBindings() {
     MVCContext::mapBindings();
-    // Until the level has been restored, a damaged save stays on disk beside its previous copy.
-    SaveStore::HoldCommitsOnDamage();
+    // Models that save as they are made come before the check of the save, and the level's start settles it.
+    SaveStore::HoldCommitsUntilSettled();
     SaveStore::SetLimits(SavedLimits());
 
     _gameSignals = injectionBinder->BindCrossContextSingletonSafely<GameSignals>();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "game/core/flow/unit_placement.h"
 #include "game/core/models/config_models.h"
@@ -53,6 +54,8 @@ protected:
         /// Where set, a part of the error line with which the first start reports the damage, and then the save as it
         /// was found is kept in a copy.
         const char* reported = nullptr;
+        /// Undoes the change to the folder once the first start stands, as a folder that can be written again.
+        std::function<void(const fs::path& folder)> mend = nullptr;
     };
 
     void SetUp() override {
@@ -118,6 +121,7 @@ protected:
             EXPECT_TRUE(fs::exists(kept));
             if (fs::exists(kept)) EXPECT_EQ(Read(kept), found);
         }
+        if (damage.mend) damage.mend(dataFolder.path);
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(start);
             EXPECT_GE(Now(), previousCopy);
@@ -164,10 +168,13 @@ void ForgetEntry(Data& save, CurrencyType type) {
 void FightABattle(Data& save) { save["runtime_level_data"]["combatCount"] = 1; }
 
 TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
+    const auto noWeapon = [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; };
+    // A link to a folder that is not there takes the name of the next kept copy, and no copy can be written.
+    const auto noCopyCanBeKept = [](const fs::path& folder) {
+        fs::create_symlink(folder / "gone" / "copy", folder / "save.json.kept-1");
+    };
     const Damage kDamages[] = {
-        {"a unit's weapon is no weapon",
-         [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; }, nullptr, nullptr,
-         "weaponType"},
+        {"a unit's weapon is no weapon", noWeapon, nullptr, nullptr, "weaponType"},
         {"a number where a position is written",
          [](Data& save) { save["runtime_unit_model"].Items().at(0)["cachedPosition"] = 3; }, nullptr, nullptr,
          "cachedPosition: expected a list, found a number"},
@@ -205,6 +212,18 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
              save["player_currency"]["currencies"] = Data::List();
          },
          nullptr, nullptr, "player_currency: the first level has had a battle, and the purse never held a grey tag"},
+        {"a unit's weapon is no weapon, and the unlock history, which is saved as it is made, has gone",
+         [&](Data& save) {
+             noWeapon(save);
+             save.Erase("unlock_history_model");
+         }},
+        {"a unit's weapon is no weapon, and the upgrade table, which is saved as it is made, has gone",
+         [&](Data& save) {
+             noWeapon(save);
+             save.Erase("runtime_upgrade_model");
+         }},
+        {"a unit's weapon is no weapon, and no copy can be kept until the first start stands", noWeapon, nullptr,
+         noCopyCanBeKept, nullptr, [](const fs::path& folder) { fs::remove(folder / "save.json.kept-1"); }},
     };
     for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
 }
@@ -256,6 +275,30 @@ TEST_F(DamagedSaves, ASaveMadeBeforeSavesHadAFormatLoadsWithAllItsProgress) {
     EXPECT_EQ(game->Carried(kGrey), 2);
     for (const std::string_view building : {"Tent1", "Tent2", "RankArea", "SoldierStack"})
         EXPECT_EQ(LevelOf(building), 1) << building;
+}
+
+TEST_F(DamagedSaves, FoldersInTheWayOfThePreviousCopyOrTheNewFileAreMovedAsideAndTheNextLevelIsSaved) {
+    constexpr const char* kInTheWay[] = {"save.json.previous", "save.json.new", "preferences.json.previous",
+                                         "preferences.json.new"};
+    LayDown({.name = "folders in the way", .folder = [&](const fs::path& folder) {
+                 std::ofstream(folder / "preferences.json") << "{}";
+                 for (const char* name : kInTheWay) {
+                     fs::remove(folder / name);
+                     fs::create_directory(folder / name);
+                     std::ofstream(folder / name / "notes.txt") << Data(name).ToJson();
+                 }
+             }});
+    Boot();
+    SwitchToLevel(1);
+    QuitAndBoot();
+    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
+    EXPECT_EQ(Preferences::GetInt("ky_LevelIndex"), 1);
+
+    // Nothing that stood in the way is lost: each is kept under a name that no commit takes.
+    std::set<std::string> keptNotes;
+    for (const auto& entry : fs::recursive_directory_iterator(dataFolder.path))
+        if (entry.path().filename() == "notes.txt") keptNotes.insert(Read(entry.path()).AsText());
+    EXPECT_EQ(keptNotes.size(), std::size(kInTheWay));
 }
 
 /// A save made in the second section of a late level, and its previous copy from the first.
