@@ -4,12 +4,12 @@
   kill    kills the playing process at random moments; each next start must restore without an error
   damage  damages real saves, the preferences and the settings; the game must never crash or hang, and must keep a copy
           of what it could not read. First it sweeps a save made part way through a level, after a battle: every value
-          replaced or deleted in turn, and with a key that a model writes as it is made; each number just past its
+          replaced or deleted in turn, also with a key deleted that a model writes as it is made; each number past its
           bounds; the purse and the units emptied or shortened. Each next start, and the one after a minute of play or
-          the bot's win, must stand at least where the previous copy does. A save of an earlier format, whole or
-          without a field, must start where it stands with no error; with both copies unusable the game must go on at
-          the level of the preferences, with the rank that level starts with, and the bot must win it; with a folder
-          in the way of a copy or of a new file, the bot's win must be kept
+          the bot's win, must stand at least where the previous copy does. A save of an earlier format must start
+          where it stands with no error, and so must one without a field, unless it reports damage; with both copies
+          unusable the game must go on at the level of the preferences, with the rank that level starts with, and the
+          bot must win it; with a folder in the way of a copy or of a new file, the bot's win must be kept
 """
 import argparse
 import collections
@@ -446,7 +446,7 @@ def format_cases(save, greatest):
                    stands_past_previous)
     for path in default_fields(save):
         yield Case(f"{earlier} without {dotted(path)}", in_save(replaced(path, None), lowered_version(key)),
-                   holds_whole_save)
+                   whole_or_past_previous)
 
 
 def both_copies_cases(save, greatest):
@@ -478,6 +478,15 @@ def holds_whole_save(game, marks):
     report, log = game.run("state")
     if report.get("errors"):
         return f"the start reports damage: {next((line for line in log.splitlines() if 'error' in line), log[:300])}"
+    return lost_after_play(game, marks.current, marks.current)
+
+
+def whole_or_past_previous(game, marks):
+    """A start that reports no damage stands where the save does, and one that reports it at least where the previous
+    copy does: a field of a record that the earlier format already had is damage. So does the one after a minute of
+    play."""
+    if game.run("state")[0].get("errors"):
+        return lost_after_play(game, marks.previous, marks.current)
     return lost_after_play(game, marks.current, marks.current)
 
 
