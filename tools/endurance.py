@@ -3,13 +3,20 @@
 
   kill    kills the playing process at random moments; each next start must restore without an error
   damage  damages real saves, the preferences and the settings; the game must never crash or hang, and must keep a copy
-          of what it could not read. First it damages every value of a save made part way through a level in turn:
-          each next start, and the one after a minute of play, must stand at least where the previous copy does
+          of what it could not read. First it sweeps a save made part way through a level, after a battle: every value
+          replaced or deleted in turn, also with a key deleted that a model writes as it is made; each number past its
+          bounds; the purse and the units emptied or shortened. Each next start, and the one after a minute of play or
+          the bot's win, must stand at least where the previous copy does. A save of an earlier format must start
+          where it stands with no error, and so must one without a field, unless it reports damage; with both copies
+          unusable the game must go on at the level of the preferences, with the rank that level starts with, and the
+          bot must win it; with a folder in the way of a copy or of a new file, the bot's win must be kept
 """
 import argparse
+import collections
 import json
 import pathlib
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -18,11 +25,33 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
 HANG_SECONDS = 120
 KILLS_FOR_A_MID_LEVEL_SAVE = 20
 WRONG_VALUES = [None, True, "text", "", [], {}, [None], 0, -1, -7, 99, 0.5, 2**31 - 1, -(2**31), 1e30, 1e300]
 # What each value of the sweep becomes in turn; None stands for deleting it.
 SWEEP_VALUES = [("null", lambda: None), ("a number", lambda: 7), ("a text", lambda: "x"), ("{}", dict), ("[]", list)]
+COPIES = ("save.json", "save.json.previous")
+PROGRESS_NAMES = ("level and section", "rank", "building levels")
+# Models that write their key as soon as they are made, where the save lacks it.
+WRITTEN_AT_CREATION = ["unlock_history_model", "runtime_upgrade_model"]
+# What a number with no greatest in the configuration is set to past its bounds.
+LARGE = 2**31 - 1
+# Three or four numbers are a position, a rotation or a scale where the name of their field or map has one of these.
+VECTOR_WORDS = {"position": "position", "point": "position", "offset": "position", "rotation": "rotation",
+                "scale": "scale"}
+# The fields of the assets that say how many tags a building keeps at each of its levels.
+TAG_CAPACITIES = ("maxCapacity", "maxTagCapacity")
+SHORTENINGS = [("emptied", lambda items: []), ("without its first entry", lambda items: items[1:]),
+               ("without its last entry", lambda items: items[:-1])]
+# What a field left out of a save of an earlier format reads as.
+DEFAULT_VALUES = (None, False, 0, "", [], {})
+# The lowest version that a save writes; one of the format before it writes none.
+FIRST_NUMBERED_FORMAT = 1
+# The reports of the previous copy alone, of the save alone and of the start of its level, and the preferences' level.
+Marks = collections.namedtuple("Marks", "previous current start level")
+# A damaged save: what was done, a function that damages a copy of the folder, and one that answers what it lost.
+Case = collections.namedtuple("Case", "what damage expected")
 
 
 class Fault(Exception):
@@ -90,10 +119,7 @@ def damaged(text, dice):
     by_field = {}
     for path in places(root):
         by_field.setdefault(tuple(key for key in path if isinstance(key, str)), []).append(path)
-    *parents, key = path = dice.choice(dice.choice(list(by_field.values())))
-    holder = root
-    for parent in parents:
-        holder = holder[parent]
+    holder, key = holder_of(root, path := dice.choice(dice.choice(list(by_field.values()))))
     if kind == "remove":
         del holder[key]
         return json.dumps(root).encode(), f"removed {path}"
@@ -125,99 +151,417 @@ def damage_round(game, dice, saves):
         raise Fault(f"{name}, {what}: {fault}") from None
 
 
-def progress(report, counting_tags=True):
+def progress(report):
     """What a start stands at, in the order in which it counts: a later section of an earlier level is less."""
-    tags = report["grey"] + report["yellow"] if counting_tags else 0
+    tags = report["grey"] + report["yellow"]
     return (report["level"], report["section"]), report["rank"], sum(report["buildings"].values()), tags
 
 
-def lost_progress(report, previous, counting_tags=True):
-    """What the start has less of than the previous copy, if anything."""
-    (place, rank, buildings, tags), (old_place, old_rank, old_buildings, old_tags) = (
-        progress(report, counting_tags),
-        progress(previous, counting_tags),
-    )
-    lost = [name for name, now, then in (("level and section", place, old_place), ("rank", rank, old_rank),
-                                         ("building levels", buildings, old_buildings)) if now < then]
-    if not lost and (place, rank, buildings) == (old_place, old_rank, old_buildings) and tags < old_tags:
+def lost_progress(report, previous, current, counting_tags=True):
+    """What the start has less of than the previous copy, if anything. It carries at least the tags of the copy whose
+    level, rank and base it stands at, or, where it stands at neither, those of the copy with fewer."""
+    now, *copies = map(progress, (report, previous, current))
+    lost = [name for name, value, then in zip(PROGRESS_NAMES, now, copies[0]) if value < then]
+    matching = [copy for copy in copies if copy[:3] == now[:3]] or copies
+    if counting_tags and now[3] < min(copy[3] for copy in matching):
         lost.append("carried tags")
     return lost
 
 
+def in_progress(save, level):
+    """Whether a save is part way through the level after its first battle: the purse then always holds its entries."""
+    return save.get("currentLevelIndex") == level and bool(save.get("player_currency", {}).get("currencies"))
+
+
+def report_of(playtest, save, folder):
+    """The report of a save alone, without its previous copy or the preferences."""
+    folder.mkdir()
+    shutil.copy(save, folder / "save.json")
+    return Game(playtest, folder).run("state")[0]
+
+
+def preferred_level(folder):
+    """The level that the preferences hold, or None where they hold none."""
+    try:
+        return json.loads((folder / "preferences.json").read_text()).get("ky_LevelIndex")
+    except (OSError, ValueError, AttributeError):
+        return None
+
+
 def mid_level_save(playtest, scratch):
-    """A save killed part way through a level, which differs from its previous copy, and the report of that copy alone."""
+    """A save killed part way through a level, whose previous copy is also past a battle of that level, and the marks
+    that the starts are measured against."""
     game = Game(playtest, scratch / "mid-level")
     game.folder.mkdir()
     game.run("campaign", "--levels", 1)
+    start = game.run("state")[0]
+    if preferred_level(game.folder) != start["level"]:
+        raise Fault(f"the preferences hold level {preferred_level(game.folder)}, the save level {start['level']}")
     dice = random.Random(0)
     for _ in range(KILLS_FOR_A_MID_LEVEL_SAVE):
         game.kill_while_playing(dice.randrange(1000), dice.uniform(0.3, 1.5))
-        if (game.folder / "save.json").read_bytes() != (game.folder / "save.json.previous").read_bytes():
+        save, previous = ((game.folder / name).read_text() for name in COPIES)
+        if save != previous and all(in_progress(json.loads(copy), start["level"]) for copy in (save, previous)):
             break
     else:
-        raise Fault(f"{KILLS_FOR_A_MID_LEVEL_SAVE} kills made no save that differs from its previous copy")
-    previous = Game(playtest, scratch / "previous-alone")
-    previous.folder.mkdir()
-    shutil.copy(game.folder / "save.json.previous", previous.folder / "save.json")
-    return game.folder, previous.run("state")[0]
+        raise Fault(f"{KILLS_FOR_A_MID_LEVEL_SAVE} kills made no save past a battle whose previous copy is past one")
+    previous = report_of(playtest, game.folder / "save.json.previous", scratch / "previous-alone")
+    current = report_of(playtest, game.folder / "save.json", scratch / "save-alone")
+    return game.folder, Marks(previous, current, start, start["level"])
 
 
-def sweep_damages(save):
-    """Every value and every field of one element of each list or record, so replaced or deleted."""
-    places = [(key,) for key in save]
-    for key, value in save.items():
-        element = value[len(value) // 2] if isinstance(value, list) and value else value
-        if isinstance(element, dict):
-            at = (key, len(value) // 2) if isinstance(value, list) else (key,)
-            places += [at + (field,) for field in element]
-    for path in places:
-        yield path, "deleted", None
-        for name, make in SWEEP_VALUES:
-            yield path, name, make
+def dotted(path):
+    """A place in the save as the report names it."""
+    return ".".join(map(str, path))
 
 
-def sweep_case(game, save_folder, previous, path, name, make):
-    shutil.copytree(save_folder, game.folder, dirs_exist_ok=True)
-    save = json.loads((game.folder / "save.json").read_text())
+def edit(folder, name, change):
+    """Applies a change to the JSON of one file of the folder."""
+    file = folder / name
+    value = json.loads(file.read_text())
+    change(value)
+    file.write_text(json.dumps(value))
+
+
+def holder_of(save, path):
+    """What holds the last key of the path, and that key."""
     *parents, key = path
-    holder = save
     for parent in parents:
-        holder = holder[parent]
-    if make:
-        holder[key] = make()
-    else:
-        del holder[key]
-    (game.folder / "save.json").write_text(json.dumps(save))
+        save = save[parent]
+    return save, key
 
-    what = f"{'.'.join(map(str, path))} {name}"
+
+def replaced(path, make):
+    """A change that gives the place a new value, or deletes it where make is None."""
+
+    def change(save):
+        holder, key = holder_of(save, path)
+        if make:
+            holder[key] = make()
+        else:
+            del holder[key]
+
+    return change
+
+
+def shortened(path, shorten):
+    """A change that leaves out some elements of the list at the path."""
+
+    def change(save):
+        holder, key = holder_of(save, path)
+        holder[key] = shorten(holder[key])
+
+    return change
+
+
+def in_save(*changes):
+    """Damage that applies the changes to the save in turn."""
+    return lambda folder: [edit(folder, "save.json", change) for change in changes]
+
+
+def in_both_copies(change):
+    """Damage that applies the same change to the save and to its previous copy."""
+    return lambda folder: [edit(folder, name, change) for name in COPIES]
+
+
+def cut_in_half(folder):
+    """Damage that leaves the first half of both copies, as a disk that lost their ends would."""
+    for name in COPIES:
+        text = (folder / name).read_bytes()
+        (folder / name).write_bytes(text[: len(text) // 2])
+
+
+def folder_at(name):
+    """Damage that puts a folder holding a file where the game keeps a copy or writes its new file."""
+
+    def damage(folder):
+        (folder / name).unlink(missing_ok=True)
+        (folder / name).mkdir()
+        (folder / name / "file").write_text("x")
+
+    return damage
+
+
+def configuration(name):
+    """A data file of the assets, without its comment lines."""
+    text = (ASSETS / name).read_text()
+    return json.loads("\n".join(line for line in text.splitlines() if not line.lstrip().startswith("//")))
+
+
+def tag_capacities():
+    """How many tags each level of each building of the assets keeps."""
+    for data in map(configuration, ["Data/Config/CD_EntityData.json", *ASSETS.glob("Pooled/*.json")]):
+        for path in places(data):
+            if path[-1] in TAG_CAPACITIES:
+                holder, key = holder_of(data, path)
+                yield from holder[key]
+
+
+def greatest_values(save):
+    """The greatest that each bounded field can hold: a building's level, a rank, a section, a pile of tags."""
+    prices = configuration("Data/Config/CD_HqBuildingPrices.json")["hqBuildingPrices"]
+    raised = collections.Counter()
+    for upgrade in configuration("Data/Config/CD_UpgradeConfig.json")["upgradeVo"]["upgradeData"]:
+        raised[upgrade["buildingUpgradeConfig"]["buildingType"]] += upgrade["buildingUpgradeConfig"]["incrementAmount"]
+    building = max(len(max(price.values(), key=len)) + raised[name] for name, price in prices.items())
+    rank = len(configuration("Data/Config/CD_Ranks.json")["rankTextures"]) - 1
+    section = max(len(configuration(level)["sections"]) for level in ASSETS.glob("Data/Levels/*.json")) - 1
+    pile = max(save["player_currency"]["totalCapacity"], *tag_capacities())
+    return {"buildingLevel": building, "buildingMaxLevel": building + 1, "unitLevel": rank, "overrideUnitLevel": rank,
+            "playerRankIndex": rank, "currentSectionIndex": section, "totalCapacity": pile, "amount": pile}
+
+
+def vector_kind(value, path):
+    """Whether the value is a position, a rotation or a scale, or None where it is none of them."""
+    numbers = isinstance(value, list) and len(value) in (3, 4) and all(type(item) in (int, float) for item in value)
+    kinds = [kind for key in path[-2:] for word, kind in VECTOR_WORDS.items() if word in str(key).lower()]
+    return kinds[0] if numbers and kinds else None
+
+
+def elements(value, path):
+    """The fields of a record; of a list, or of a map of positions by name, the middle element alone."""
+    items = list(enumerate(value) if isinstance(value, list) else value.items())
+    if isinstance(value, list) or items and all(vector_kind(child, path + (key,)) for key, child in items):
+        return items[len(items) // 2 :][:1]
+    return items
+
+
+def numbers_in(value, path):
+    """The path of each number, position, rotation and scale inside a value, and which of them it is."""
+    if kind := vector_kind(value, path):
+        yield path, kind
+    elif isinstance(value, (dict, list)):
+        for key, child in elements(value, path):
+            yield from numbers_in(child, path + (key,))
+    elif type(value) in (int, float):
+        yield path, "number"
+
+
+def bound_places(save):
+    """Each number and position of the save; of a list of records, those of the first and of the middle one."""
+    for key, value in save.items():
+        if isinstance(value, list) and value and isinstance(value[0], dict):
+            for index in sorted({0, len(value) // 2}):
+                yield from numbers_in(value[index], (key, index))
+        else:
+            yield from numbers_in(value, (key,))
+
+
+def crossings(path, kind, greatest):
+    """What lies just outside the bounds of a number, or a number where a position, rotation or scale is written, each
+    with its name."""
+    field = next(key for key in reversed(path) if isinstance(key, str))
+    if kind != "number":
+        return [(f"a number for a {kind}", 7)]
+    if field == "team":
+        return [("a side of -1", -1), ("a side of 7", 7)]
+    if field in greatest:
+        return [("-1", -1), (f"one past the greatest, {greatest[field] + 1}", greatest[field] + 1)]
+    return [("-1", -1), (f"a large number, {LARGE}", LARGE)]
+
+
+def sampled(save):
+    """Each record of the save, or the middle element of each list, and where it is."""
+    for key, value in save.items():
+        if isinstance(value, list) and value:
+            yield (key, len(value) // 2), value[len(value) // 2]
+        else:
+            yield (key,), value
+
+
+def sweep_places(save):
+    """Every key, and every field of one element of each list or record."""
+    fields = [at + (field,) for at, element in sampled(save) if isinstance(element, dict) for field in element]
+    return [(key,) for key in save] + fields
+
+
+def value_cases(save, greatest):
+    """Each of those places so replaced or deleted."""
+    for path in sweep_places(save):
+        yield Case(f"{dotted(path)} deleted", in_save(replaced(path, None)), stands_past_previous)
+        for name, make in SWEEP_VALUES:
+            yield Case(f"{dotted(path)} {name}", in_save(replaced(path, make)), stands_past_previous)
+
+
+def created_key_cases(save, greatest):
+    """Each other key a text, with a key that a model writes as it is made deleted as well."""
+    for created in WRITTEN_AT_CREATION:
+        for key in (key for key in save if key not in WRITTEN_AT_CREATION):
+            damage = in_save(replaced((key,), lambda: "x"), replaced((created,), None))
+            yield Case(f"{key} a text and {created} deleted", damage, stands_past_previous)
+
+
+def bound_cases(save, greatest):
+    """Each number of each record just past its bounds, and each position, rotation and scale a number."""
+    for path, kind in bound_places(save):
+        for name, value in crossings(path, kind, greatest):
+            yield Case(f"{dotted(path)} {name}", in_save(replaced(path, lambda value=value: value)), wins_past_previous)
+
+
+def level_in_progress_cases(save, greatest):
+    """The purse and the units emptied or shortened in a level in progress, which always holds both entries of the
+    purse and the player's record."""
+    for path in (("player_currency", "currencies"), ("runtime_unit_model",)):
+        for name, shorten in SHORTENINGS:
+            yield Case(f"{dotted(path)} {name}", in_save(shortened(path, shorten)), stands_past_previous)
+
+
+def format_version_key(save):
+    """The key under which this build writes the version of the save's format, or None where it writes none."""
+    versions = (key for key, value in save.items() if type(value) is int and re.search("version|format", key, re.I))
+    return next((key for key in versions if "app" not in key.lower()), None)
+
+
+def earlier_version(save, key):
+    """The version of the format before this build's, or None for the first, which writes none."""
+    return save[key] - 1 if key and save[key] > FIRST_NUMBERED_FORMAT else None
+
+
+def lowered_version(key):
+    """A change that makes the save one of the format before this build's."""
+
+    def change(save):
+        if version := earlier_version(save, key):
+            save[key] = version
+        else:
+            save.pop(key, None)
+
+    return change
+
+
+def default_fields(save):
+    """The last field of each record that holds what a field left out would read as."""
+    for at, record in ((at, element) for at, element in sampled(save) if isinstance(element, dict)):
+        if defaults := [field for field, held in record.items() if held in DEFAULT_VALUES]:
+            yield at + (defaults[-1],)
+
+
+def format_cases(save, greatest):
+    """The save of the format before this build's, whole or without a field of a record, and of the one after it."""
+    key = format_version_key(save)
+    earlier = f"a save of format {version}" if (version := earlier_version(save, key)) else "a save without a version"
+    if key:
+        yield Case(f"{earlier}, whole", in_save(lowered_version(key)), holds_whole_save)
+        yield Case(f"a save of format {save[key] + 1}", in_save(replaced((key,), lambda: save[key] + 1)),
+                   stands_past_previous)
+    for path in default_fields(save):
+        yield Case(f"{earlier} without {dotted(path)}", in_save(replaced(path, None), lowered_version(key)),
+                   whole_or_past_previous)
+
+
+def both_copies_cases(save, greatest):
+    """Both copies cut, or holding the same damaged value."""
+    yield Case("both copies cut in half", cut_in_half, starts_level_anew)
+    for path in (("loadLevelIndex",), ("runtime_unit_model", 0, "weaponType")):
+        damage = in_both_copies(replaced(path, lambda: "x"))
+        yield Case(f"both copies' {dotted(path)} a text", damage, starts_level_anew)
+
+
+def folder_cases(save, greatest):
+    """A folder where the game keeps the previous copy or writes the new file, of the save and of the preferences."""
+    for name in ("save.json.previous", "save.json.new", "preferences.json.previous", "preferences.json.new"):
+        yield Case(f"a folder at {name}", folder_at(name), keeps_saving)
+
+
+def stands_past_previous(game, marks):
+    """The start, and the one after a minute of play, stand at least where the previous copy does."""
+    return lost_after_play(game, marks.previous, marks.current)
+
+
+def wins_past_previous(game, marks):
+    """The start stands at least where the previous copy does, and the bot wins the level from there."""
+    return lost_at_start(game, marks.previous, marks.current) or cannot_win(game)
+
+
+def holds_whole_save(game, marks):
+    """The start reports no damage, and it and the one after a minute of play stand where the save does."""
+    report, log = game.run("state")
+    if report.get("errors"):
+        return f"the start reports damage: {next((line for line in log.splitlines() if 'error' in line), log[:300])}"
+    return lost_after_play(game, marks.current, marks.current)
+
+
+def whole_or_past_previous(game, marks):
+    """A start that reports no damage stands where the save does, and one that reports it at least where the previous
+    copy does: a field of a record that the earlier format already had is damage. So does the one after a minute of
+    play."""
+    if game.run("state")[0].get("errors"):
+        return lost_after_play(game, marks.previous, marks.current)
+    return lost_after_play(game, marks.current, marks.current)
+
+
+def lost_at_start(game, previous, current):
+    """What the start has less of than the copies, or that there is no start."""
     report = game.run("state")[0]
     if "level" not in report:
-        return f"{what}: it does not start"
-    if lost := lost_progress(report, previous):
-        return f"{what}: the start has lost {', '.join(lost)}"
+        return "it does not start"
+    if lost := lost_progress(report, previous, current):
+        return f"the start has lost {', '.join(lost)}"
+    return None
+
+
+def cannot_win(game):
+    """That the bot does not win the level it stands in, if it does not."""
+    return None if game.run("campaign", "--levels", 1)[0].get("levels_won") == 1 else "the bot cannot win the level"
+
+
+def lost_after_play(game, previous, current):
+    """What the start, and the one after a minute of play, have less of than the copies."""
+    if loss := lost_at_start(game, previous, current):
+        return loss
     game.run("monkey", "--minutes", 1)
     report = game.run("state")[0]
     # Play spends tags and drops them at a fall, so after it only what cannot go back counts.
-    if lost := lost_progress(report, previous, counting_tags=False):
-        return f"{what}: after a minute of play the start has lost {', '.join(lost)}"
+    if lost := lost_progress(report, previous, current, counting_tags=False):
+        return f"after a minute of play the start has lost {', '.join(lost)}"
     return None
+
+
+def starts_level_anew(game, marks):
+    """The start goes on at the level that the preferences hold, with the rank that the level starts with, and the bot
+    wins it."""
+    report = game.run("state")[0]
+    if "level" not in report:
+        return "it does not start"
+    now, then = (report["level"], report["section"], report["rank"]), (marks.level, 0, marks.start["rank"])
+    if now != then:
+        return f"the start stands at level, section and rank {now}, where the level starts at {then}"
+    return cannot_win(game)
+
+
+def keeps_saving(game, marks):
+    """The bot wins the level, and the next start stands at the level after it, as do the preferences."""
+    if loss := cannot_win(game):
+        return loss
+    level, preferred, left = game.run("state")[0].get("level"), preferred_level(game.folder), marks.current["level"] + 1
+    if (level, preferred) != (left, left):
+        return f"the bot wins the level, and the next start stands at level {level}, the preferences at {preferred}"
+    return None
+
+
+CASE_KINDS = [value_cases, created_key_cases, bound_cases, level_in_progress_cases, format_cases, both_copies_cases,
+              folder_cases]
 
 
 def sweep(playtest, scratch, jobs):
     """Answers how many damaged saves there were and what each one that lost progress lost."""
-    save_folder, previous = mid_level_save(playtest, scratch)
-    cases = list(sweep_damages(json.loads((save_folder / "save.json").read_text())))
+    save_folder, marks = mid_level_save(playtest, scratch)
+    save = json.loads((save_folder / "save.json").read_text())
+    greatest = greatest_values(save)
+    cases = [case for kind in CASE_KINDS for case in kind(save, greatest)]
 
     def one(numbered):
-        number, (path, name, make) = numbered
+        number, case = numbered
         game = Game(playtest, scratch / f"sweep{number}")
-        game.folder.mkdir()
+        shutil.copytree(save_folder, game.folder)
         try:
-            return sweep_case(game, save_folder, previous, path, name, make)
+            case.damage(game.folder)
+            loss = case.expected(game, marks)
         except Fault as fault:
-            return f"{'.'.join(map(str, path))} {name}: {fault}"
+            loss = str(fault)
         finally:
             shutil.rmtree(game.folder, ignore_errors=True)
+        return loss and f"{case.what}: {loss}"
 
     with ThreadPoolExecutor(jobs) as pool:
         losses = [loss for loss in pool.map(one, enumerate(cases)) if loss]
