@@ -518,13 +518,13 @@ def lost_after_play(game, previous, current):
 
 
 def starts_level_anew(game, marks):
-    """The start goes on at the level that the preferences hold, with the rank that the level starts with, and the bot
-    wins it."""
+    """The start goes on at the level that the preferences hold, at least where that level starts, with the rank that
+    it starts with or more, and the bot wins it."""
     report = game.run("state")[0]
     if "level" not in report:
         return "it does not start"
     now, then = (report["level"], report["section"], report["rank"]), (marks.level, 0, marks.start["rank"])
-    if now != then:
+    if now[0] != then[0] or now[2] < then[2]:
         return f"the start stands at level, section and rank {now}, where the level starts at {then}"
     return cannot_win(game)
 

@@ -27,6 +27,8 @@ public:
     /// where its format is known, as an unreadable file's would be.
     explicit KeyValueFile(std::filesystem::path path, Disk& disk = Disk::Real(), int format = kFirstFormat);
 
+    /// The format in which the value under the key was written.
+    int FormatOf(std::string_view key) const { return _olderKeys.contains(key) ? _olderFormat : _format; }
     bool Has(std::string_view key) const { return key != kFormatKey && _values.Find(key) != nullptr; }
     void Set(std::string_view key, Data value);
     void Erase(std::string_view key);
@@ -128,7 +130,6 @@ private:
     static void RequireOwnKey(std::string_view key);
     void Take(Contents contents);
     void LeaveLaterFormat(DurableFile::Source source);
-    int FormatOf(std::string_view key) const { return _olderKeys.contains(key) ? _olderFormat : _format; }
     DataCursor At(const Data& value, std::string_view key) const {
         DataCursor at(value, key);
         at.limits = _limits ? &*_limits : nullptr;

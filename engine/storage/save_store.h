@@ -11,12 +11,15 @@ namespace fb {
 class SaveStore : public Service<SaveStore> {
 public:
     /// The format of the saves that this version writes. A version that adds a field to a saved record, or drops one,
-    /// raises it and gives the field that format beside its name (see `Fields::Since`).
-    static constexpr int kFormat = 1;
+    /// raises it and gives the field that format beside its name (see `Fields::Since`); so does one that starts to
+    /// write a value always, which an earlier format may lack.
+    static constexpr int kFormat = 2;
 
     explicit SaveStore(const std::filesystem::path& folder) : file(folder / "save.json", Disk::Real(), kFormat) {}
 
     static bool KeyExists(std::string_view key) { return Get().file.Has(key); }
+    /// The format in which the value under the key was written.
+    static int FormatOf(std::string_view key) { return Get().file.FormatOf(key); }
     static void DeleteKey(std::string_view key) { Get().file.Erase(key); }
 
     /// Stores the value as it is now.

@@ -52,6 +52,11 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    /// What the save store writes of a level alone.
+    static std::string Saved(int level) {
+        return fmt::format("{{\"formatVersion\":{},\"level\":{}}}\n", SaveStore::kFormat, level);
+    }
+
     std::set<std::string> Names() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(dataFolder.path)) names.insert(entry.path().filename());
@@ -123,7 +128,7 @@ TEST_F(Storage, AnUnreadableFileIsMovedAsideAndThePreviousOneIsUsed) {
         EXPECT_EQ(SaveStore::Load("level", 0), 1);
 
         RunFrames();
-        EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
+        EXPECT_EQ(Text("save.json"), Saved(1));
         const std::string aside = fmt::format("save.json.unreadable-{}", ++number);
         EXPECT_TRUE(exists(File(aside)));
         EXPECT_EQ(Text(aside), damage);
@@ -166,8 +171,8 @@ TEST_F(Storage, WhatStandsInTheWayOfThePreviousOrTheNewFileIsMovedAsideAndSaving
 
         CommitLevel(2);
         CommitLevel(3);
-        EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":3}\n");
-        EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":2}\n");
+        EXPECT_EQ(Text("save.json"), Saved(3));
+        EXPECT_EQ(Text("save.json.previous"), Saved(2));
         EXPECT_FALSE(exists(File("save.json.new")));
         EXPECT_EQ(Text("save.json.in-the-way-1/notes.txt"), isMovedAside ? "mine" : "");
         SaveStore::DeleteFiles();
@@ -220,7 +225,7 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     engine->SetPaused(true);
     RunFrames();
     EXPECT_EQ(Text("save.json"), damaged);
-    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.previous"), Saved(1));
 
     std::vector<int> unitsWhenLeaving;
     EXPECT_TRUE(SaveStore::GoBackToPrevious([&] { unitsWhenLeaving = SaveStore::Load<std::vector<int>>("units"); }));
@@ -235,19 +240,19 @@ TEST_F(Storage, ADamagedFileIsHeldBackUntilTheOwnerGoesBackToThePreviousOneWhich
     // The start that goes on from the previous file settles once it has checked it.
     SaveStore::Settle();
     RunFrames();
-    EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
-    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
+    EXPECT_EQ(Text("save.json"), Saved(1));
+    EXPECT_EQ(Text("save.json.previous"), Saved(1));
     EXPECT_EQ(Text("save.json.kept-1"), damaged);
     CommitLevel(3);
-    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
+    EXPECT_EQ(Text("save.json.previous"), Saved(1));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level")));
 
     // Where the owner has reasons of its own to go back, the file it leaves is not kept as the previous one either.
     Restart();
     EXPECT_TRUE(SaveStore::GoBackToPrevious([] {}));
     RunFrames();
-    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
-    EXPECT_EQ(Text("save.json.kept-2"), "{\"formatVersion\":1,\"level\":3}\n");
+    EXPECT_EQ(Text("save.json.previous"), Saved(1));
+    EXPECT_EQ(Text("save.json.kept-2"), Saved(3));
 }
 
 TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSameAndADamagedOneIsNotKeptAsIt) {
@@ -269,7 +274,7 @@ TEST_F(Storage, ThereIsNoGoingBackToAPreviousFileThatIsMissingUnreadableOrTheSam
         SaveStore::Settle();
         EXPECT_FALSE(SaveStore::HasUnsettledDamage());
         CommitLevel(1);
-        EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":1}\n");
+        EXPECT_EQ(Text("save.json"), Saved(1));
         EXPECT_EQ(Text("save.json.previous"), previousAfter);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("save.json: level")));
     }
@@ -411,7 +416,7 @@ TEST_F(Storage, WhereNoCopyCanBeKeptItGoesBackAllTheSameAndWritesNothingUntilThe
     Put("save.json", damaged);
     FaultyDisk disk;
     disk.fault = "open a copy";
-    KeyValueFile store(File(), disk);
+    KeyValueFile store(File(), disk, SaveStore::kFormat);
     store.HoldCommitsUntilSettled();
     EXPECT_EQ(store.Get("level", 0), 0);
     EXPECT_TRUE(store.GoBackToPrevious([] {}));
@@ -426,8 +431,8 @@ TEST_F(Storage, WhereNoCopyCanBeKeptItGoesBackAllTheSameAndWritesNothingUntilThe
     disk.fault.clear();
     for (int frame = 0; frame < 200; ++frame) store.CommitAtFrameEnd();
     EXPECT_EQ(Text("save.json.kept-1"), damaged);
-    EXPECT_EQ(Text("save.json"), "{\"formatVersion\":1,\"level\":3}\n");
-    EXPECT_EQ(Text("save.json.previous"), "{\"formatVersion\":1,\"level\":1}\n");
+    EXPECT_EQ(Text("save.json"), Saved(3));
+    EXPECT_EQ(Text("save.json.previous"), Saved(1));
 }
 
 TEST_F(Storage, AValueReadFromThePreviousFileIsReportedUnderItsName) {

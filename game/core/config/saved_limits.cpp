@@ -19,9 +19,12 @@ Limits SavedLimits() {
         if (const auto* spawner = dynamic_cast<const SpawnerBuildingVo*>(entity.get()))
             for (const auto& spawned : spawner->entitiesToSpawn)
                 topUnitLevel = std::max(topUnitLevel, spawned.overrideUnitLevel);
-    for (const LevelVo& level : LoadConfig<CD_LevelConfigData>()->levels)
+    int largestDrop = 0;
+    for (const LevelVo& level : LoadConfig<CD_LevelConfigData>()->levels) {
         for (const EnemyPlacement& placement : level.enemyPlacements)
             topUnitLevel = std::max(topUnitLevel, placement.overrideUnitLevel);
+        for (const DropPlacement& drop : level.dropPlacements) largestDrop = std::max(largestDrop, drop.greyTagCount);
+    }
 
     // Price entry L buys level L.
     int topBuildingLevel = topRank;
@@ -30,7 +33,8 @@ Limits SavedLimits() {
 
     return {{std::string(kTopRank.name), topRank},
             {std::string(kTopUnitLevel.name), topUnitLevel},
-            {std::string(kTopBuildingLevel.name), topBuildingLevel}};
+            {std::string(kTopBuildingLevel.name), topBuildingLevel},
+            {std::string(kLargestDrop.name), largestDrop}};
 }
 
 }  // namespace fb

@@ -58,7 +58,7 @@ void ClearUICommand::Execute() {
 
 void ClearRunTimeDataModelsCommand::Execute() {
     _runtimeLevelDataModel->Clear();
-    _playerModel->PlayerCurrency()->Clear();
+    _playerModel->EmptyPurse();
     _playerModel->Save();  // Or the old tags would come back after a crash.
     _runtimeUnitModel->Clear();
     _unitStackModel->Clear();

@@ -1,5 +1,7 @@
 #include "game/core/models/player_model.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_system.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/save_store.h"
@@ -21,10 +23,28 @@ constexpr std::string_view kAppVersionKey = "last_app_version";
 /// A debug switch of levels writes the one before the first for a moment.
 constexpr int kBeforeTheFirst = -1;
 
+/// The kinds of tag that the purse holds an entry of from its making on, also when it holds none of them.
+constexpr CurrencyType kPurseKinds[] = {CurrencyType::DOG_TAG_GREY, CurrencyType::DOG_TAG_YELLOW};
+/// The first format of the save in which every purse holds those entries, so that one without them has lost tags.
+constexpr int kFormatOfTheFullPurse = 2;
+static_assert(SaveStore::kFormat >= kFormatOfTheFullPurse);
+
+bool HoldsEveryKind(const CurrencyVo& purse) {
+    return std::ranges::all_of(kPurseKinds, [&purse](CurrencyType kind) {
+        return std::ranges::find(purse.currencies, kind, &CurrencyItemVo::currencyType) != purse.currencies.end();
+    });
+}
+
+/// Adds an entry of none for each kind that the purse lacks.
+void FillUp(CurrencyVo& purse) {
+    for (const CurrencyType kind : kPurseKinds) purse.SetCurrency(kind, purse.GetCurrency(kind));
+}
+
 CurrencyVo NewPurse() {
     CurrencyVo purse;
     purse.hasCapacity = true;
     purse.totalCapacity = CurrencyVo::kPileCapacity;
+    FillUp(purse);
     return purse;
 }
 
@@ -106,6 +126,12 @@ void PlayerModel::Save() { SaveStore::Save(kCurrencyKey, *_playerCurrency); }
 // Also when the save has been replaced by an older one, so nothing that it read before is kept.
 void PlayerModel::Load() {
     _playerCurrency = std::make_shared<CurrencyVo>(SaveStore::Load(kCurrencyKey, NewPurse()));
+    if (!HoldsEveryKind(*_playerCurrency) && SaveStore::KeyExists(kCurrencyKey) &&
+        SaveStore::FormatOf(kCurrencyKey) >= kFormatOfTheFullPurse) {
+        SaveStore::ReportDamage(kCurrencyKey, "the purse has lost the entry of a kind of tag");
+        _playerCurrency = std::make_shared<CurrencyVo>(NewPurse());
+    }
+    FillUp(*_playerCurrency);
     _cachedRankIndex.reset();
     _cachedLevelIndex.reset();
     ApplySoundSwitch(SoundEnabled());
@@ -113,6 +139,11 @@ void PlayerModel::Load() {
 }
 
 void PlayerModel::Clear() { SaveStore::DeleteKey(kCurrencyKey); }
+
+void PlayerModel::EmptyPurse() {
+    _playerCurrency->Clear();
+    FillUp(*_playerCurrency);
+}
 
 void PlayerModel::AddCurrency(int amount, CurrencyType currencyType) {
     _playerCurrency->AddCurrency(currencyType, amount, CurrencySource::CHEAT);

@@ -30,8 +30,10 @@ public:
     virtual bool currentLevelHasSavedProgress() const = 0;
     virtual void SetCurrentLevelHasSavedProgress(bool hasSavedProgress) = 0;
 
-    /// Never null. `Load` replaces it.
+    /// Never null. `Load` replaces it. It holds an entry of each kind of tag, also of none.
     virtual const std::shared_ptr<CurrencyVo>& PlayerCurrency() const = 0;
+    /// Takes every tag out of the purse at once, and keeps its entries.
+    virtual void EmptyPurse() = 0;
 
     virtual MountType currentMount() const = 0;
     virtual void SetCurrentMount(MountType mountType) = 0;
@@ -60,6 +62,7 @@ public:
     bool currentLevelHasSavedProgress() const override;
     void SetCurrentLevelHasSavedProgress(bool hasSavedProgress) override;
     const std::shared_ptr<CurrencyVo>& PlayerCurrency() const override { return _playerCurrency; }
+    void EmptyPurse() override;
     MountType currentMount() const override;
     void SetCurrentMount(MountType mountType) override;
     bool SoundEnabled() const override;

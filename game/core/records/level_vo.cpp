@@ -1,6 +1,7 @@
 #include "game/core/records/level_vo.h"
 
 #include "game/core/records/required_fields.h"
+#include "game/core/records/saved_bounds.h"
 
 namespace fb {
 namespace {
@@ -80,7 +81,7 @@ void AppendSection(const Section& section, LevelVo& level) {
 }  // namespace
 
 void DropPlacement::ListFields(Fields& fields) {
-    fields("point", point)("radius", radius)("greyTagCount", greyTagCount);
+    fields("point", point)("radius", radius)("greyTagCount", greyTagCount).Within(0, kLargestDrop);
 }
 
 void FieldCodec<LevelVo>::Read(const DataCursor& at, LevelVo& level) {

@@ -22,5 +22,7 @@ inline constexpr int kNoRankYet = -1;
 inline constexpr Limit kTopRank{"top rank"};
 inline constexpr Limit kTopUnitLevel{"top unit level"};
 inline constexpr Limit kTopBuildingLevel{"top building level"};
+/// Each tag of a crate is a scene object.
+inline constexpr Limit kLargestDrop{"largest drop"};
 
 }  // namespace fb

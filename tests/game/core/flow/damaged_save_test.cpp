@@ -205,13 +205,15 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
              FightABattle(save);
              ForgetEntry(save, kGrey);
          },
-         nullptr, nullptr, "player_currency: the first level has had a battle, and the purse never held a grey tag"},
+         nullptr, nullptr, "player_currency: the purse has lost the entry of a kind of tag"},
+        {"a purse entry deleted before any battle", [](Data& save) { ForgetEntry(save, kYellow); }, nullptr, nullptr,
+         "player_currency: the purse has lost the entry of a kind of tag"},
         {"an empty purse after a battle",
          [](Data& save) {
              FightABattle(save);
              save["player_currency"]["currencies"] = Data::List();
          },
-         nullptr, nullptr, "player_currency: the first level has had a battle, and the purse never held a grey tag"},
+         nullptr, nullptr, "player_currency: the purse has lost the entry of a kind of tag"},
         {"a unit's weapon is no weapon, and the unlock history, which is saved as it is made, has gone",
          [&](Data& save) {
              noWeapon(save);
@@ -253,7 +255,8 @@ TEST_F(DamagedSaves, ALaterFormatThatAddsAFieldAndDropsOneReadsTheSaveWhole) {
     SaveNow();
     game.reset();
     const fs::path file = dataFolder.path / "save.json";
-    const auto saved = KeyValueFile(file).Get<RuntimeLevelDataVo>("runtime_level_data");
+    const auto saved =
+        KeyValueFile(file, Disk::Real(), SaveStore::kFormat).Get<RuntimeLevelDataVo>("runtime_level_data");
     ASSERT_GT(saved.currentSectionIndex + saved.killedEnemyUnitCount + saved.combatCount, 0);
     const auto read = KeyValueFile(file, Disk::Real(), LaterRuntimeLevelData::kFormat)
                           .Get<LaterRuntimeLevelData>("runtime_level_data");
