@@ -23,8 +23,11 @@ public:
     static std::string GetString(std::string_view key, std::string fallback = "");
     static void SetString(std::string_view key, std::string value);
 
-    /// Commits now, without waiting for the end of the frame.
+    /// Commits now, without waiting for the end of the frame, unless the commits are held.
     static void Save();
+    /// Holds back every commit until `Settle`, as the save store does while a start checks the save.
+    static void HoldCommitsUntilSettled() { Get().file.HoldCommitsUntilSettled(); }
+    static void Settle() { Get().file.Settle(); }
     /// Forgets everything and deletes the preferences' own files.
     static void DeleteFiles();
 

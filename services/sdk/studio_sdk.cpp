@@ -1,6 +1,8 @@
 #include "services/sdk/studio_sdk.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -100,7 +102,8 @@ void AdManager::ShowRewardedAd(std::string_view source, std::function<void(bool)
 }
 
 void AdManager::OnRewardEarned() {
-    const int watched = Preferences::GetInt(kRewardedCountKey) + 1;
+    // A count edited by hand to the largest number stays there.
+    const int watched = std::clamp(Preferences::GetInt(kRewardedCountKey), 0, std::numeric_limits<int>::max() - 1) + 1;
     Preferences::SetInt(kRewardedCountKey, watched);
     LogMilestone(SdkSettings::Current().rewardedMilestones, watched);
     Log::Info("Studio ads: a rewarded ad was displayed");

@@ -21,7 +21,10 @@ std::string_view KeyOf(PlaneUpgradeManager::PlaneUpgradeType type) {
 
 }  // namespace
 
-int PlaneUpgradeManager::Level(PlaneUpgradeType type) { return Preferences::GetInt(KeyOf(type)); }
+// The preferences may have been edited by hand: a level is never read beyond those that can be bought.
+int PlaneUpgradeManager::Level(PlaneUpgradeType type) {
+    return std::clamp(Preferences::GetInt(KeyOf(type)), 0, maxLevel);
+}
 
 void PlaneUpgradeManager::SetLevel(PlaneUpgradeType type, int level) {
     Preferences::SetInt(KeyOf(type), std::min(level, maxLevel));

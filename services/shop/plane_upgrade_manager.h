@@ -12,7 +12,7 @@ public:
     static constexpr int maxLevel = 5;
 
     static int Level(PlaneUpgradeType type);
-    /// Stores at most `maxLevel`.
+    /// Stores at most `maxLevel`, and reads no more than that either.
     static void SetLevel(PlaneUpgradeType type, int level);
     static bool IsAtTop(PlaneUpgradeType type) { return Level(type) >= maxLevel; }
     /// Only the shop shows it.

@@ -15,10 +15,17 @@ Limits SavedLimits() {
     const int topRank = static_cast<int>(LoadConfig<CD_Ranks>()->rankTextures.size()) - 1;
 
     int topUnitLevel = topRank;
-    for (const auto& [key, entity] : LoadConfig<CD_EntityData>()->entityDataMap)
-        if (const auto* spawner = dynamic_cast<const SpawnerBuildingVo*>(entity.get()))
-            for (const auto& spawned : spawner->entitiesToSpawn)
+    float shortestWait = kLongestWait;
+    for (const auto& [key, entity] : LoadConfig<CD_EntityData>()->entityDataMap) {
+        if (const auto* spawner = dynamic_cast<const SpawnerBuildingVo*>(entity.get())) {
+            for (const auto& spawned : spawner->entitiesToSpawn) {
                 topUnitLevel = std::max(topUnitLevel, spawned.overrideUnitLevel);
+                shortestWait = std::min(shortestWait, spawned.spawnInterval);
+            }
+        }
+        if (const auto* airport = dynamic_cast<const AirportHqBuildingVo*>(entity.get()))
+            shortestWait = std::min(shortestWait, airport->bombSpawnTimePerItem);
+    }
     int largestDrop = 0;
     for (const LevelVo& level : LoadConfig<CD_LevelConfigData>()->levels) {
         for (const EnemyPlacement& placement : level.enemyPlacements)
@@ -34,7 +41,8 @@ Limits SavedLimits() {
     return {{std::string(kTopRank.name), topRank},
             {std::string(kTopUnitLevel.name), topUnitLevel},
             {std::string(kTopBuildingLevel.name), topBuildingLevel},
-            {std::string(kLargestDrop.name), largestDrop}};
+            {std::string(kLargestDrop.name), largestDrop},
+            {std::string(kShortestWait.name), shortestWait}};
 }
 
 }  // namespace fb

@@ -1,6 +1,7 @@
 #include "game/core/contexts/game_context.h"
 
 #include "engine/platform/application.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
@@ -22,6 +23,8 @@ void GameContext::mapBindings() {
     MVCContext::mapBindings();
     // Models that save as they are made come before the check of the save, and the level's start settles it.
     SaveStore::HoldCommitsUntilSettled();
+    // The level that the preferences keep is where a start goes on when neither copy of the save can be used.
+    Preferences::HoldCommitsUntilSettled();
     SaveStore::SetLimits(SavedLimits());
 
     _gameSignals = injectionBinder->BindCrossContextSingletonSafely<GameSignals>();

@@ -1,6 +1,7 @@
 #include "game/core/flow/level_initialisation.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "game/core/flow/level_building.h"
 #include "game/core/flow/level_success.h"
@@ -21,13 +22,22 @@
 #include "services/hooks/commands.h"
 
 namespace fb {
+namespace {
+
+/// Lets the save and the preferences be written again, once the level stands.
+void SettleStores() {
+    SaveStore::Settle();
+    Preferences::Settle();
+}
+
+}  // namespace
 
 void SetCurrentLevelToLoadLevelCommand::Execute() {
     // A level's success raises the level to load before anything else, so it is never the lower of the two.
     if (const int playing = _playerModel->currentLevelIndex();
         _playerModel->HasLoadLevelIndex() && playing > _playerModel->loadLevelIndex())
-        SaveStore::ReportDamage("currentLevelIndex",
-                                fmt::format("the level {} lies beyond the level to load", playing));
+        SaveStore::ReportDamage("loadLevelIndex",
+                                fmt::format("the level to load lies below the level {} being played", playing));
     const int level = _playerModel->HasLoadLevelIndex() ? _playerModel->loadLevelIndex() : LevelToGoOnWith();
     _playerModel->SetLoadLevelIndex(level);
     _playerModel->SetCurrentLevelIndex(level);
@@ -38,8 +48,9 @@ void SetCurrentLevelToLoadLevelCommand::Execute() {
 // with the level that the preferences kept: only the level starts anew, never the campaign, and no level's base is
 // restored into another.
 int SetCurrentLevelToLoadLevelCommand::LevelToGoOnWith() const {
-    if (_playerModel->currentLevelHasSavedProgress()) return _playerModel->currentLevelIndex();
-    return std::max({0, _playerModel->currentLevelIndex(), ZERodUvuvero::LevelIndex(0)});
+    const int playing = _playerModel->currentLevelIndex();
+    if (_playerModel->currentLevelHasSavedProgress() && playing >= 0) return playing;
+    return std::max({0, playing, ZERodUvuvero::LevelIndex(0)});
 }
 
 void LevelSceneCommand::Request(Signal<std::string>& request, Signal<std::string>& echo) {
@@ -85,7 +96,7 @@ void InitializeLevelCommand::Execute() {
     // A value that was replaced by its default costs progress as surely as one that stops the restore. Where there is
     // no previous copy, the default costs less than a new base would.
     if (SaveStore::HasUnsettledDamage() && GoOnFromPreviousSave()) return;
-    SaveStore::Settle();
+    SettleStores();
     Release();
 }
 
@@ -112,7 +123,7 @@ bool InitializeLevelCommand::GoOnFromPreviousSave() {
 }
 
 void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
-    SaveStore::Settle();
+    SettleStores();
     SaveStore::KeepCopy();
     _playerModel->SetCurrentLevelHasSavedProgress(false);
     Abandon();

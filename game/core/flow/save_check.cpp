@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "game/core/models/config_models.h"
+#include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/models/runtime_upgrade_model.h"
 #include "game/core/rules/building_rules.h"
 
 namespace fb {
@@ -22,6 +24,10 @@ void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
         if (!_runtimeHqModel->GetBuildingByType(type))
             throw DataError(fmt::format("save.json: runtime_hq_model: the base has no {}", EnumName(type)));
 
+    _runtimeHqModel->defaultHqBuildingsOffsetFromOrigin();
+    _playerModel->currentMount();
+    _runtimeUpgradeModel->currentUpgradeLevel();
+
     const int section = _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex;
     if (section < 0 || section >= std::ssize(level.sectionStartPositions))
         throw DataError(fmt::format("The save is in section {}, which {} does not have", section, level.levelId));
@@ -32,6 +38,9 @@ void CheckLoadedRecordsCommand::CheckAgainstTemplate(const T& record, Kind T::*k
     const std::shared_ptr<const T> original = _entityDataModel->GetDataFor<T>(record.poolKey);
     if (!original || typeid(*original) != typeid(record) || (*original).*kind != record.*kind || !record.gameObjectRef)
         throw DataError(fmt::format("The saved record \"{}\" is no {}", record.name, EnumName(record.poolKey)));
+    if (original->team != record.team)
+        throw DataError(fmt::format("The saved record \"{}\" is on side {}, where every {} is on side {}", record.name,
+                                    record.team, EnumName(record.poolKey), original->team));
 }
 
 }  // namespace fb

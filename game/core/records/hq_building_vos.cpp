@@ -20,7 +20,8 @@ void AirportHqBuildingVo::ListFields(Fields& fields) {
     fields("isPlaneDestroyed", isPlaneDestroyed)("bombCount", bombCount).Within(0, kLargestCount);
     fields("planeRemainingTimeToRepair", planeRemainingTimeToRepair);
     fields("bombNextSpawnRemainingTime", bombNextSpawnRemainingTime);
-    fields("planeRepairTime", planeRepairTime)("bombSpawnTimePerItem", bombSpawnTimePerItem);
+    fields("planeRepairTime", planeRepairTime)("bombSpawnTimePerItem", bombSpawnTimePerItem)
+        .Within(kShortestWait, kLongestWait);
     ListRequired(fields, "maxBombsPerLevel", maxBombsPerLevel).Within(0, kLargestCount);
     fields("hasSetLevelInitialValues", hasSetLevelInitialValues);
 }
@@ -58,7 +59,7 @@ void NukeBuildingVo::ListFields(Fields& fields) {
 void SpawnerBuildingVo::SpawnerUnitData::ListFields(Fields& fields) {
     fields("unitKey", unitKey)("overrideUnitLevel", overrideUnitLevel)
         .Within(0, kTopUnitLevel)("overrideWeaponType", overrideWeaponType);
-    fields("spawnInterval", spawnInterval);
+    fields("spawnInterval", spawnInterval).Within(kShortestWait, kLongestWait);
 }
 
 const SpawnerBuildingVo::SpawnerUnitData& SpawnerBuildingVo::GetSpawnerData(int level) const {

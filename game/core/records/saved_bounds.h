@@ -15,6 +15,9 @@ inline constexpr int kMostHealth = 1'000'000;
 /// pause, and analytics ids of a thousand a level still fit an int.
 inline constexpr int kLastLevelIndex = 1'000'000;
 
+/// The longest wait between two things that a building times, in seconds.
+inline constexpr float kLongestWait = 1'000'000;
+
 /// A rank, and so the player's unit level, before he has one.
 inline constexpr int kNoRankYet = -1;
 
@@ -24,5 +27,7 @@ inline constexpr Limit kTopUnitLevel{"top unit level"};
 inline constexpr Limit kTopBuildingLevel{"top building level"};
 /// Each tag of a crate is a scene object.
 inline constexpr Limit kLargestDrop{"largest drop"};
+/// Of the waits between two soldiers of a tent or two bombs of the airport: with none, one comes every frame.
+inline constexpr Limit kShortestWait{"shortest wait"};
 
 }  // namespace fb

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
 constexpr CurrencyType kYellow = CurrencyType::DOG_TAG_YELLOW;
 
-/// How far a game has come, in the order in which one start can stand ahead of another.
+/// How far a game has come.
 struct Standing {
     int level = 0;
     int section = 0;
@@ -31,8 +31,19 @@ struct Standing {
     int baseLevels = 0;
     int tags = 0;
 
-    auto operator<=>(const Standing&) const = default;
+    bool operator==(const Standing&) const = default;
 };
+
+/// Whether `now` has lost nothing of `then`: a later level, or in the same one no earlier section, no lower rank and
+/// no smaller base, and where all of those are the same, no fewer tags.
+bool StandsAtLeastWhere(const Standing& now, const Standing& then) {
+    if (now.level != then.level) return now.level > then.level;
+    const auto place = [](const Standing& standing) {
+        return std::tuple(standing.section, standing.rank, standing.baseLevels);
+    };
+    if (now.section < then.section || now.rank < then.rank || now.baseLevels < then.baseLevels) return false;
+    return place(now) != place(then) || now.tags >= then.tags;
+}
 
 void PrintTo(const Standing& standing, std::ostream* out) {
     *out << "level " << standing.level << ", section " << standing.section << ", rank " << standing.rank
@@ -68,7 +79,7 @@ protected:
         SetLevel("Tent2", 1);
         Carry(kGrey, 3);
         SaveNow();
-        ASSERT_GT(Now(), previousCopy);
+        ASSERT_FALSE(StandsAtLeastWhere(previousCopy, Now()));
         game->Quit();
         game.reset();
         for (const std::string_view name : {"save.json", "save.json.previous"})
@@ -124,7 +135,7 @@ protected:
         if (damage.mend) damage.mend(dataFolder.path);
         for (int start = 0; start < 3; ++start) {
             SCOPED_TRACE(start);
-            EXPECT_GE(Now(), previousCopy);
+            EXPECT_PRED2(StandsAtLeastWhere, Now(), previousCopy);
             EXPECT_GE(game->Carried(kGrey), 0);
             EXPECT_GE(game->Carried(kYellow), 0);
             game->Run(1);
@@ -186,6 +197,14 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
                            [](const Data& building) { return building.Find("name")->AsText() == "MountBuilding"; });
          },
          nullptr, nullptr, "the base has no MOUNT_BUILDING"},
+        {"the level to load beyond all that the campaign reaches",
+         [](Data& save) { save["loadLevelIndex"] = std::numeric_limits<int>::max(); }, nullptr, nullptr,
+         "loadLevelIndex: 2147483647 lies outside"},
+        {"a number where the place of a building in the base is written",
+         [](Data& save) { save["defaultHqBuildingsOffsetFromOrigin"]["NukeSilo"] = 7; }, nullptr, nullptr,
+         "defaultHqBuildingsOffsetFromOrigin.NukeSilo: expected a list, found a number"},
+        {"the player on the enemy's side", [](Data& save) { PlayerIn(save)["team"] = 1; }, nullptr, nullptr,
+         "is on side 1, where every"},
         {"a tag count below 0", [](Data& save) { EntryIn(save, kGrey)["amount"] = -5; }, nullptr, nullptr,
          "player_currency.currencies[0].amount: -5 lies outside 0 to 10000"},
         {"the player on a side of 7", [](Data& save) { PlayerIn(save)["team"] = 7; }, nullptr, nullptr,
@@ -273,7 +292,7 @@ TEST_F(DamagedSaves, ASaveMadeBeforeSavesHadAFormatLoadsWithAllItsProgress) {
         fs::copy_file(file, dataFolder.path / file.path().filename());
     Boot();
     EXPECT_TRUE(TakeErrors().empty());
-    // As today's version of that time reports it: level 0, section 2, rank 1, four buildings at level 1, 10 tags.
+    // As the version that made it reports it: level 0, section 2, rank 1, four buildings at level 1, 10 tags.
     EXPECT_EQ(Now(), (Standing{.level = 0, .section = 2, .rank = 1, .baseLevels = 4, .tags = 10}));
     EXPECT_EQ(game->Carried(kGrey), 2);
     for (const std::string_view building : {"Tent1", "Tent2", "RankArea", "SoldierStack"})
@@ -335,6 +354,12 @@ protected:
 TEST_F(UnusableSaves, WhenNeitherCopyCanBeUsedOnlyTheLevelStartsAnewAndCanBeWon) {
     const std::pair<const char*, std::function<void(std::string & text)>> kDamages[] = {
         {"both copies are cut in half", [](std::string& text) { text.resize(text.size() / 2); }},
+        {"the level to load of both copies lies below the level being played",
+         [](std::string& text) {
+             Data save = Data::Parse(text, "save.json");
+             save["loadLevelIndex"] = 0;
+             text = save.ToJson();
+         }},
         {"neither copy has a level to load that can be used",
          [](std::string& text) {
              Data save = Data::Parse(text, "save.json");
