@@ -68,7 +68,8 @@ void KeyValueFile::LeaveLaterFormat(DurableFile::Source source) {
     if (source != DurableFile::Source::CURRENT) return;
     _file.ReadPrevious([this](const std::string& text, const std::filesystem::path& path) {
         Contents previous = ParseValues(text, path);
-        if (previous.format > _format) return;
+        // The commit after next would replace it: the next one keeps it first.
+        if (previous.format > _format) return _waitingCopies.push_back(text);
         Take(std::move(previous));
         _committedText = text;
         Log::Warning("Going on from {}", path.string());
