@@ -98,7 +98,9 @@ TEST_F(HorseButton, ASaveWhoseBaseHasLostItsStableGoesOnWithABaseThatHasOne) {
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the base has no MOUNT_BUILDING")));
     EXPECT_TRUE(game->Building(BuildingType::MOUNT_BUILDING));
     game->Run(1);
-    EXPECT_TRUE(IsOffered());
+    ASSERT_TRUE(game->Tap("Buttons/Horse"));
+    WalkOutOfTheBase();
+    EXPECT_EQ(Ridden(), MountType::HORSE);
 }
 
 TEST_F(Riding, TheHorseComesOnlyOnCrossingOutwardWithItsPowerUpAndComesAgainAfterDying) {
