@@ -382,7 +382,9 @@ TEST_F(Storage, AFileOfALaterFormatIsKeptBeforeAnythingIsWrittenAndThePreviousOn
         EXPECT_EQ(KeyValueFile(File(), Disk::Real(), 2).Get("level", 0), level + 1);
         EXPECT_EQ(previous.empty() ? "" : Text("save.json.previous"), previous);
         // A previous file of a later format is kept too, before a second commit replaces it.
-        if (previous.find("formatVersion") != std::string::npos) EXPECT_EQ(Text("save.json.kept-2"), previous);
+        if (previous.find("formatVersion") != std::string::npos) {
+            EXPECT_EQ(Text("save.json.kept-2"), previous);
+        }
     }
 
     // The preferences are read as the save store is.

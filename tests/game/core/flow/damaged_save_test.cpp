@@ -130,7 +130,9 @@ protected:
             damage.save(found);
             const fs::path kept = dataFolder.path / "save.json.kept-1";
             EXPECT_TRUE(fs::exists(kept));
-            if (fs::exists(kept)) EXPECT_EQ(Read(kept), found);
+            if (fs::exists(kept)) {
+                EXPECT_EQ(Read(kept), found);
+            }
         }
         if (damage.mend) damage.mend(dataFolder.path);
         for (int start = 0; start < 3; ++start) {
