@@ -8,13 +8,16 @@ namespace {
 constexpr float kRisePerSecond = 0.8f;
 }
 
+void Button::RefusePressesFor(float seconds) { _refusesPressesUntil = Time::RealNow() + seconds; }
+
 void Button::OnPress(Vec2) {
     _isHeld = true;
-    if (interactable) _shownScale = pressScale;
+    _isPressAccepted = Time::RealNow() >= _refusesPressesUntil;
+    if (IsClickable()) _shownScale = pressScale;
 }
 
 void Button::OnClick() {
-    if (interactable) onClick();
+    if (IsClickable()) onClick();
 }
 
 void Button::OnPressEnded() { _isHeld = false; }
@@ -34,7 +37,7 @@ void Toggle::SetOn(bool isOn) {
 }
 
 void Toggle::OnClick() {
-    if (interactable) SetOn(!_isOn);
+    if (IsClickable()) SetOn(!_isOn);
     Button::OnClick();
 }
 

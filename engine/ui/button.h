@@ -18,16 +18,24 @@ public:
     /// The image on the same object; throws when there is none.
     Image* GetImage() const { return Object()->Require<Image>(); }
     float ShownScale() const { return _shownScale; }
+    /// Presses that begin within this many real seconds from now click nothing, however they end.
+    void RefusePressesFor(float seconds);
 
     void OnPress(Vec2 point) override;
     void OnClick() override;
     void OnPressEnded() override;
     void ListFields(Fields& fields) override;
 
+protected:
+    /// Whether the press that has just ended may click.
+    bool IsClickable() const { return interactable && _isPressAccepted; }
+
 private:
     void OnUpdate() override;
 
     bool _isHeld = false;
+    bool _isPressAccepted = false;
+    float _refusesPressesUntil = 0;
     float _shownScale = 1;
 };
 

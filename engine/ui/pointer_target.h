@@ -10,7 +10,8 @@ class PointerTarget : public Component {
 public:
     virtual void OnPress(Vec2 /*point*/) {}
     virtual void OnDrag(Vec2 /*point*/) {}
-    /// The pointer was lifted over this control. `OnPressEnded` has come just before.
+    /// The pointer was lifted over this control without having gone beyond a tap's reach of the press. `OnPressEnded`
+    /// has come just before.
     virtual void OnClick() {}
     /// Comes once for every press, however it ends.
     virtual void OnPressEnded() {}

@@ -14,8 +14,9 @@ namespace fb {
 
 namespace {
 
-/// How far the pointer moves before a press on a button in a list becomes a drag of the list.
-constexpr float kDragThreshold = 24;
+/// How far the pointer may move from where it was pressed and still make a tap: about a fingertip's wobble. Beyond it
+/// the press is a drag, which clicks nothing, and a press on a button in a list becomes a drag of the list.
+constexpr float kTapReach = 24;
 
 PointerTarget* EnabledTargetOn(const SceneObject& object) {
     auto* target = object.Get<PointerTarget>();
@@ -97,13 +98,18 @@ void Ui::LayOutCanvases() {
 
 void Ui::Deliver(const PointerEvent& event) {
     switch (event.kind) {
-        case PointerEvent::Kind::Press: return Capture(TargetAt(event.position), event.position);
+        // The control under the press takes it to its end, so one shown meanwhile never gets a tap from it.
+        case PointerEvent::Kind::Press: {
+            _isDrag = false;
+            return Capture(TargetAt(event.position), event.position);
+        }
         case PointerEvent::Kind::Move: return Drag(event.position);
         case PointerEvent::Kind::Cancel: return EndPress();
         case PointerEvent::Kind::Release: {
             PointerTarget* released = _captor;
+            const bool isTap = !_isDrag && Distance(event.position, _pressPoint) <= kTapReach;
             EndPress();
-            if (released && TargetAt(event.position) == released) released->OnClick();
+            if (released && isTap && TargetAt(event.position) == released) released->OnClick();
         }
     }
 }
@@ -117,7 +123,8 @@ void Ui::Capture(PointerTarget* target, Vec2 point) {
 
 void Ui::Drag(Vec2 point) {
     if (!_captor) return;
-    if (!_captor->TakesOverDrags() && Distance(point, _pressPoint) > kDragThreshold) {
+    _isDrag |= Distance(point, _pressPoint) > kTapReach;
+    if (_isDrag && !_captor->TakesOverDrags()) {
         for (const SceneObject* above = _captor->Object()->Parent(); above; above = above->Parent()) {
             PointerTarget* target = EnabledTargetOn(*above);
             if (!target || !target->TakesOverDrags()) continue;

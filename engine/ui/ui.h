@@ -41,6 +41,8 @@ private:
 
     Handle<PointerTarget> _captor;
     Vec2 _pressPoint{0};
+    /// Whether the pointer has gone beyond a tap's reach since the press.
+    bool _isDrag = false;
 };
 
 /// Adds the UI's components to a table of types.

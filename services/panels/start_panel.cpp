@@ -15,6 +15,10 @@ void StartPanel::OnStart() {
 }
 
 void StartPanel::Show() {
+    // It comes while the player may still be walking: a touch that begins before he can have seen it is not meant
+    // for it, and closing it on that would let the next level begin unseen.
+    constexpr float kSecondsBeforeItTakesATap = 0.75f;
+    if (!IsShowing()) startBtn->RefusePressesFor(kSecondsBeforeItTakesATap);
     Object()->SetActive(true);
     ZERodUvuvero::instance->showKyPushItem();
     ShowAnimation();

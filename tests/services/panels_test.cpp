@@ -1,7 +1,10 @@
+#include "engine/camera/camera.h"
+#include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/core/models/player_model.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/records/building_vo.h"
 #include "game/entities/units/player_soldier.h"
@@ -51,6 +54,71 @@ TEST_F(Panels, TheTitleCoversEveryControlUntilItIsTappedAndThenReportsTheLevel) 
     EXPECT_FALSE(StartPanel::instance->IsShowing());
     EXPECT_EQ(log.Count("--OnLevelStart level:1"), reports + 1);
     EXPECT_TRUE(GameSession::FindControl("Buttons/Power"));
+}
+
+TEST_F(Panels, TheTitleBetweenLevelsOutlastsTheWalkThatTookTheLastFlagAndGoesAtATap) {
+    const auto flag = [&] { return Units(PoolKey::Flag_Enemy_1).at(0)->gameObjectRef; };
+    while (!game->Progress().isThisLastSection()) {
+        const int section = game->Progress().currentSectionIndex;
+        KillAllEnemies();
+        Teleport(flag()->Position() - 1.2f * kForward);
+        ASSERT_TRUE(game->RunUntil(
+            [&] { return game->Progress().currentSectionIndex > section && game->Status() == GameStatus::ON_IDLE; },
+            40));
+    }
+    KillAllEnemies();
+    SetLevel("RankArea", 2);
+    game->Run(7);
+    Teleport(flag()->Position() - 5.f * kForward);
+
+    // The thumb never lifts: it pushes towards the flag, rests within the stick's dead zone while the flag goes up,
+    // and pushes on when it is taken, never quite still.
+    const Vec2 thumb = Input::ScreenSize() * Vec2{0.5f, 0.4f};
+    const Handle<SceneObject> pole = flag();
+    float wiggle = 0;
+    const auto drag = [&](float push, float jitter, float seconds, const GameSession::Condition& isDone) {
+        return game->RunUntil(
+            [&] {
+                Vec2 way{0, 1};
+                if (pole && game->Player()) {
+                    const Camera& camera = *Camera::Main();
+                    way =
+                        camera.WorldToScreenPoint(pole->Position()) - camera.WorldToScreenPoint(game->PlayerPosition());
+                }
+                wiggle += 0.3f;
+                Input::MovePointer(thumb + push * Normalized(way) + jitter * Vec2{std::cos(wiggle), std::sin(wiggle)});
+                return isDone();
+            },
+            seconds);
+    };
+    const auto isShown = [] { return StartPanel::instance->IsShowing(); };
+    Input::PressPointer(thumb);
+    ASSERT_TRUE(drag(100, 40, 5, [&] { return Distance(game->PlayerPosition(), pole->Position()) < 1; }));
+    ASSERT_TRUE(drag(0, 5, 5, [&] { return HasFlag(game->Status(), GameStatus::Blocked); })) << "the flag stayed";
+    ASSERT_TRUE(drag(100, 40, 10, isShown));
+    const float shownAt = Time::RealNow();
+    drag(100, 40, 0.3f, [] { return false; });
+    Input::ReleasePointer();
+    game->RunFrame();
+    EXPECT_TRUE(StartPanel::instance->IsShowing()) << "a press that began before it came closed it";
+
+    Input::Tap(thumb);
+    game->RunFrame();
+    EXPECT_TRUE(StartPanel::instance->IsShowing()) << "a tap the moment it came closed it";
+
+    game->Run(shownAt + 1 - Time::RealNow());
+    Shot("title-between-levels");
+    Input::PressPointer(thumb);
+    drag(100, 40, 1.5f, [] { return false; });
+    Input::ReleasePointer();
+    game->RunFrame();
+    EXPECT_TRUE(StartPanel::instance->IsShowing()) << "a drag over it closed it";
+
+    const int reports = log.Count("--OnLevelStart level:2");
+    ASSERT_TRUE(game->PressStart());
+    EXPECT_FALSE(StartPanel::instance->IsShowing());
+    EXPECT_EQ(log.Count("--OnLevelStart level:2"), reports + 1);
+    EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
 }
 
 TEST_F(Panels, AReviveDropsTheTagsAndStandsThePlayerUpAtHomeWithPower) {

@@ -105,6 +105,16 @@ TEST_F(CanvasTest, AButtonClicksOnlyWhenPressedAndReleasedOnItEvenWhileTimeStand
     Time::SetScale(0);
     Tap(kMiddle);
     EXPECT_EQ(view->clicks, 1);
+    Drag(kMiddle, kMiddle + Vec2(15, -10));
+    Lift();
+    EXPECT_EQ(view->clicks, 2) << "a finger's wobble is still a tap";
+
+    Drag(kMiddle, kMiddle + Vec2(150, 0));
+    Input::MovePointer(kMiddle);
+    RunFrames();
+    Lift();
+    Drag(kMiddle, kMiddle + Vec2(100, 0));
+    Lift();
 
     Drag(kMiddle, {0, 0});
     Lift();
@@ -113,7 +123,21 @@ TEST_F(CanvasTest, AButtonClicksOnlyWhenPressedAndReleasedOnItEvenWhileTimeStand
     Drag(kMiddle, kMiddle);
     Input::CancelAll();
     Lift();
-    EXPECT_EQ(view->clicks, 1);
+    EXPECT_EQ(view->clicks, 2) << "a drag over it is no tap";
+}
+
+TEST_F(CanvasTest, AButtonThatRefusesPressesForAWhileTakesOnlyThoseThatBeginAfterIt) {
+    Show(R"("Go": {"extends": "Ui/Switch"})");
+    Toggle& toggle = *screen->GetInChildren<Toggle>();
+    toggle.RefusePressesFor(0.5f);
+    Tap(kMiddle);
+    EXPECT_FALSE(toggle.IsOn());
+    Input::PressPointer(kMiddle);
+    RunSeconds(0.6f);
+    Lift();
+    EXPECT_FALSE(toggle.IsOn()) << "it was pressed while it refused";
+    Tap(kMiddle);
+    EXPECT_TRUE(toggle.IsOn());
 }
 
 TEST_F(CanvasTest, WhatCoversOrHidesAButtonDecidesWhetherItIsReached) {
