@@ -94,7 +94,9 @@ void LifeSaverUpdaterCommand::OnLifeSaverSpawned(const std::shared_ptr<UnitVo>& 
 }
 
 void LifeSaverUpdaterCommand::OnCombatCompleted(bool hasWon) {
-    if (hasWon) AbandonTheWounded();
+    if (!hasWon) return;
+    RemoveTheFallenGivenUp();
+    AbandonTheWounded();
 }
 
 void LifeSaverUpdaterCommand::FindAlreadyDeadUnits() {
@@ -129,6 +131,7 @@ void LifeSaverUpdaterCommand::FetchWoundedSolider(int crewIndex, UnitRef<CombatU
     Crew& crew = _lifeSaverUnits[crewIndex];
     crew.unit.Get()->isFree = false;
     crew.carry.Stop();
+    crew.errand = wounded;
     crew.carry = updateProvider->StartRoutine(this, Carry(crewIndex, std::move(wounded)));
 }
 
@@ -148,6 +151,7 @@ Routine LifeSaverUpdaterCommand::Carry(int crewIndex, UnitRef<CombatUnit> wounde
     if (!AreBothHere(crew, wounded)) co_return;
 
     TakeOffStretcher(*wounded.Get());
+    _lifeSaverUnits[crewIndex].errand = {};
     --_medicTentHqBuilding->pendingCount;
     LayInTent(*wounded.Get()->GetUnitVo());
     MoveToStandPos(crewIndex);
@@ -165,8 +169,9 @@ void LifeSaverUpdaterCommand::LayInTent(const UnitVo& wounded) {
 
 void LifeSaverUpdaterCommand::AbandonTheWounded() {
     _unitsThatAreMarkedForRecovery.clear();
-    for (const Crew& crew : _lifeSaverUnits) {
+    for (Crew& crew : _lifeSaverUnits) {
         crew.carry.Stop();
+        crew.errand = {};
         LifeSaverUnit* unit = crew.unit.Get();
         if (!unit) continue;
         unit->isFree = true;
@@ -177,6 +182,23 @@ void LifeSaverUpdaterCommand::AbandonTheWounded() {
     _medicTentHqBuilding->pendingCount = 0;
     _medicTentHqBuilding->medicTentVo->woundedSoldierList.clear();
     _medicTentHqBuilding->UpdateWoundedSoldiersText();
+}
+
+// A won battle gives up the fallen whom the crews were to fetch, carry or bring back: they go as the other dead do,
+// rather than lie in the tent, on a stretcher or on the field as if they were still to be brought back.
+void LifeSaverUpdaterCommand::RemoveTheFallenGivenUp() {
+    std::vector<std::shared_ptr<UnitVo>> fallen;
+    const auto giveUp = [&](const UnitRef<CombatUnit>& soldier) {
+        if (const CombatUnit* unit = soldier.Get()) fallen.push_back(unit->GetUnitVo());
+    };
+    for (const auto& soldier : _unitsThatAreMarkedForRecovery) giveUp(soldier);
+    for (const Crew& crew : _lifeSaverUnits) giveUp(crew.errand);
+    for (const std::string& id : _medicTentHqBuilding->medicTentVo->woundedSoldierList)
+        if (auto unit = _runtimeUnitModel->FindUnitById(id)) fallen.push_back(std::move(unit));
+    for (const auto& unit : fallen) {
+        if (const auto* soldier = ComponentOf<CombatUnit>(unit)) TakeOffStretcher(*soldier);
+        _runtimeUnitModel->RemoveUnit(unit);
+    }
 }
 
 void TeleportWoundedSoldiersToCorrectPositionCommand::Execute() {

@@ -22,6 +22,8 @@ class LifeSaverUpdaterCommand : public BaseUpdaterCommand {
     struct Crew {
         UnitRef<LifeSaverUnit> unit;
         RoutineHandle carry = {};
+        /// The soldier it has gone for or carries, until it lays him in the tent.
+        UnitRef<CombatUnit> errand = {};
     };
 
     Inject<IRuntimeHqModel> _runtimeHqModel{this};
@@ -46,6 +48,7 @@ class LifeSaverUpdaterCommand : public BaseUpdaterCommand {
     Routine Carry(int crewIndex, UnitRef<CombatUnit> wounded);
     void LayInTent(const UnitVo& wounded);
     void AbandonTheWounded();
+    void RemoveTheFallenGivenUp();
 
     Handle<MedicTentHqBuildingMono> _medicTentHqBuilding;
     std::vector<Crew> _lifeSaverUnits;

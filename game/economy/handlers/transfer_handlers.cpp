@@ -45,8 +45,10 @@ void HandleExchangeInteractableCommand::OnUpdate() {
                                      WorldPoseOf(_exchangedHqBuildingMono->yellowPoint), *_gameplaySignals);
 }
 
+// Like every other pad, the press follows its own building alone: another area that he enters and leaves while he
+// stands on it, a tag on the ground or a crate's, stops nothing.
 void HandleAmmoProducerInteractableCommand::OnUpdate() {
-    if (!CanPlayerInteract() || !currentInteractablePlayerIsIn || !_ammoHqBuildingMono) return;
+    if (!CanPlayerInteract() || !_ammoHqBuildingMono) return;
     if (!TakeTick(_lastDrawTime, kSecondsPerTag)) return;
     CurrencyVo& carried = *_playerModel->PlayerCurrency();
     if (!_ammoHqBuildingMono->TempHasCapacity() || carried.GetCurrency(kGrey) < 1) return;

@@ -11,6 +11,7 @@
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/signals/level_signals.h"
+#include "game/entities/animation/fake_child.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/clusters/unit_cluster.h"
 #include "game/entities/units/leader_effect.h"
@@ -324,6 +325,37 @@ TEST_F(Medics, StopWorkWhenTheBattleIsWon) {
     game->Run(20);
     EXPECT_TRUE(Patients().empty());
     EXPECT_EQ(Tent().AvailableSlotCount(), 3);
+}
+
+// What the tent shows when a battle is won: its pad falls to 0 wherever the player is, and the crews stop where they
+// stand until the section ends; but no fallen soldier is left lying in the tent, on a stretcher or on the field as if
+// he were still to be brought back and returned.
+TEST_F(Medics, AWonBattleGivesUpTheFallenAndLeavesNoneLyingAboutTheTent) {
+    const Squad enemies = Units(Solider_Rifle_E);
+    MakeInvulnerable(enemies);
+    MakeInvulnerable({army[3], army[4]});
+    Kill({army[0]});
+    ASSERT_TRUE(game->RunUntil([&] { return Patients().size() == 1; }, 40));
+    EXPECT_EQ(Tent().woundedSoldiersText->text, "1");
+    Kill({army[1], army[2]});
+    const auto isCarried = [&] { return army[1]->gameObjectRef->Get<FakeChild>() != nullptr; };
+    ASSERT_TRUE(game->RunUntil(isCarried, 20)) << "one on a stretcher, one waiting on the field";
+
+    for (const auto& enemy : enemies) enemy->unitStatsVo->isGod = false;
+    KillAllEnemies();
+    ASSERT_EQ(AwaitOutcome(1), true);
+    EXPECT_EQ(Tent().woundedSoldiersText->text, "0");
+    const auto crew = Units(Solider_LifeSaver_F).at(0)->gameObjectRef;
+    const Vec3 stop = crew->Position();
+    game->Run(20);
+    EXPECT_LT(Distance(crew->Position(), stop), 0.01f);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(IsOnField(army[i])) << "fallen soldier " << i;
+
+    Teleport(Area("MedicTent", InteractableType::MEDIC_TENT_GET_SOLDIERS));
+    game->Run(2);
+    EXPECT_EQ(CountLiving(army), 2);
+    QuitAndBoot();
+    EXPECT_TRUE(Patients().empty()) << "a restart brings none of them back";
 }
 
 TEST_F(Medics, StartAfreshInANewSection) {

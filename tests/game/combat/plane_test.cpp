@@ -148,6 +148,9 @@ TEST_F(Plane, ShotDownHeParachutesToTheRankAreaAndNoMechCatchesHimInTheAir) {
     EXPECT_EQ(Ridden(), MountType::NONE);
     EXPECT_GT(game->PlayerPosition().y, 5);
     EXPECT_NE(Wreck(), nullptr);
+    const int health = game->Player()->Stats().currentHealth();
+    game->Player()->TakeDamage(100000);
+    EXPECT_EQ(game->Player()->Stats().currentHealth(), health) << "nothing hurts him while he glides home";
     Film("plane_glide", 4, 2);
     EXPECT_EQ(Wreck(), nullptr);
 

@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
+#include "game/economy/stacks/currency_visual_manager_view.h"
 #include "game/entities/buildings/unit_stacking_hq_building_mono.h"
 #include "game/entities/weapons/base_weapon.h"
+#include "services/hooks/rewards.h"
 #include "tests/game/economy/economy_test.h"
 
 namespace fb {
@@ -87,6 +90,78 @@ TEST_F(Spawners, SoldiersFetchWeaponsForAsLongAsThePressHasAny) {
     game->Run(30);
     EXPECT_EQ(ammo.buildingCurrency, 12);
     EXPECT_EQ(game->Carried(kGrey) + ammo.buildingCurrency + ammo.buildingAmmoCount / 2, 40);
+}
+
+// The press, as every pad, serves him for as long as he stands on it: an area that comes over him and goes away again
+// while he stands there stops nothing.
+TEST_F(Spawners, ThePressTakesATagATickWhileOtherAreasComeAndGoUnderHim) {
+    SetRank(2);
+    SetLevel("Tent1", 1);
+    auto& ammo = BuildEmptyPress();
+    game->Run(1);
+    const Vec3 pad = Area("AmmoBuilding", AMMO_PRODUCE_AREA);
+    struct Intruder {
+        const char* name;
+        std::function<SceneObject*()> arrive;
+        float seconds;
+    };
+    const Intruder intruders[]{
+        {"a tag on the ground that his full pile cannot take",
+         [&] {
+             LayTags(kGrey, 1, pad);
+             return World::FindComponent<CurrencyVisualManagerView>()->GroundedCurrencies().back()->Object();
+         },
+         0.3f},
+        {"a crate's area, which lands beside him",
+         [&] {
+             game->Get<GameplaySignals>().SpawnDropBoxAt.Dispatch(pad + 3.f * kRight, 10);
+             return Props(BuildingType::DROP_BOX).back()->gameObjectRef;
+         },
+         3},
+    };
+    for (const auto& [name, arrive, seconds] : intruders) {
+        SCOPED_TRACE(name);
+        // Full, and with all the guns that it holds, so that it takes nothing yet.
+        ammo.buildingCurrency = 12;
+        ammo.buildingAmmoCount = 6;
+        Carry(kGrey, 150 - game->Carried(kGrey));
+        StandAt(pad, 0.1f);
+        SceneObject* intruder = arrive();
+        game->Run(seconds);
+        ASSERT_TRUE(intruder->IsActive());
+        ammo.buildingCurrency = 0;
+        game->Run(0.2f);
+        intruder->SetPosition(intruder->Position() + 12.f * kForward);
+        game->Run(0.1f);
+        const int carried = game->Carried(kGrey);
+        game->Run(0.3f);
+        EXPECT_GE(carried - game->Carried(kGrey), 3) << "one tag every 0.075 s";
+    }
+}
+
+// A new player's moment: the ammo building has just been built, the magnet is running and the soldiers come for their
+// guns while he stands on the press with a few tags.
+TEST_F(Spawners, ThePressTakesTheTagsOfAPlayerWhoStandsOnItUnderTheMagnetWhileSoldiersFetchGuns) {
+    SetRank(2);
+    SetLevel("Tent1", 1);
+    const Vec3 magnet = Props(BuildingType::MAGNET).at(0)->gameObjectRef->Position();
+    StandAt(magnet, 0.2f);
+    ASSERT_TRUE(Props(BuildingType::MAGNET).empty()) << "the magnet is taken";
+    SetLevel("AmmoBuilding", 1);
+    const auto& ammo = RecordOf<AmmoBuildingVo>("AmmoBuilding");
+    game->Run(8);
+    ASSERT_TRUE(game->RunUntil([&] { return ammo.buildingCurrency == 1; }, 30)) << "soldiers took guns";
+
+    Carry(kGrey, 4);
+    Carry(kYellow, 2);
+    WalkAndStand(Area("AmmoBuilding", AMMO_PRODUCE_AREA), 0);
+    ASSERT_TRUE(MagnetReward::isRewarding);
+    // The magnet's reach brings him tags from the dispenser on his way.
+    const int carried = game->Carried(kGrey);
+    const int room = 12 - ammo.buildingCurrency;
+    game->Run(0.075f * static_cast<float>(std::min(carried, room)) + 0.2f);
+    EXPECT_EQ(carried - game->Carried(kGrey), std::min(carried, room)) << "one tag a tick until the press is full";
+    EXPECT_EQ(game->Carried(kYellow), 2);
 }
 
 TEST_F(Spawners, ASoldierWhoFallsOnHisWayLeavesHisWeaponToTheNext) {

@@ -98,6 +98,16 @@ TEST_F(WarMachines, EachRocketOfAVolleyExplodesNearTheTargetAtDoubleDamage) {
     }
 }
 
+TEST_F(WarMachines, AHelicopterRestsTwoSecondsAfterEachVolley) {
+    auto* helicopter = Place<HelicopterUnit>(PoolKey::Helicopter_1_F, {1, 12, 0});
+    SetOn(helicopter, PlaceDummy({1, 0, 21}));
+    RunUntil([&] { return shots.size() == 8; });
+    // From the last rocket of one volley to the first of the next; a rocket's flight varies with its scatter.
+    EXPECT_NEAR(RunUntilShot(), 2, 0.4f);
+    RunUntil([&] { return shots.size() == 16; });
+    EXPECT_NEAR(RunUntilShot(), 2, 0.4f);
+}
+
 TEST_F(WarMachines, AHelicopterPooledInMidVolleyFiresInItsNextLife) {
     auto* helicopter = Place<HelicopterUnit>(PoolKey::Helicopter_1_F, {1, 12, 0});
     CombatUnit* enemy = PlaceDummy({1, 0, 10});
