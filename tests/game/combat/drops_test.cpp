@@ -160,6 +160,19 @@ TEST_F(Drops, ACrateCalledOnTheChargeFieldComesDownAheadOfIt) {
     EXPECT_GT(crate.z, field.max.z);
     EXPECT_LT(crate.z, field.max.z + 10) << "by him";
     EXPECT_EQ(Crate()->GetDropBoxBuildingVo()->currencyVo->GetCurrency(kGrey), 20);
+
+    // Out on the open ground, away from the placement, it comes down on him.
+    const Vec3 open = InBase(8, 40);
+    ASSERT_TRUE(game->WalkTo(open));
+    ASSERT_TRUE(game->Tap("DropBox"));
+    game->Run(5);
+    const auto& buildings = game->Get<IRuntimeBuildingModel>().AllBuildings();
+    EXPECT_EQ(std::ranges::count_if(buildings,
+                                    [&](const auto& building) {
+                                        return building->gameObjectRef->template Get<DropBoxBuildingMono>() &&
+                                               Distance(building->gameObjectRef->Position(), open) < 0.3f;
+                                    }),
+              1);
 }
 
 TEST(AirSupport, IsDueInEveryThirdBattleAndAtFirstOneEarly) {
