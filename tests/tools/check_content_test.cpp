@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -138,6 +139,7 @@ const Damage kBrokenRules[] = {
     {kBase, "headquartersConfigVo.buildingPlacements.Tent1.localPosition", "[0, 0, 5]", "are clear"},
     {kBase, "headquartersConfigVo.buildingPlacements.HealZone.localPosition", "[2, 0, -8]", "two areas of the base"},
     {kBase, "headquartersConfigVo.buildingPlacements.Airport.localPosition", "[20, 0, 9]", "both mount lines"},
+    {kLevel, "sections.2.drops.0.radius", "12", "no crate of a level's placements"},
     {"Pooled/Building_DropPod_1", "children.Content.position", "[0, 0, -8]", "the pod's content beyond"},
     {kRecords, "entityDataMap.HQ_Airport_1.planeRepairTime", "30", "100 s or more"},
     {kRecords, "entityDataMap.HQ_NukeBuilding_1.fireTimersInSeconds", "[150, 60]", "100 s or more"},
@@ -244,6 +246,19 @@ TEST(CheckContent, TheVerbFailsOnABrokenRuleAndOnUnreadableArt) {
         EXPECT_EQ(RunPlaytest({"check-content", "--assets", folder.string()}, AllVerbs(), out), EXIT_FAILURE);
         EXPECT_THAT(out.str(), HasSubstr(R"("problems":1,)"));
     }
+}
+
+// A player who stands on the charge square of the first section is within the placement's reach.
+TEST(CheckContent, TheVerbNamesTheLevelWhoseCrateCanComeDownOnAPlace) {
+    const DamagedAssets onTheField({kLevel, "sections.0.drops.0.point", "[0, 0, 22.5]", ""});
+    std::ostringstream out;
+    std::ostringstream problems;
+    std::streambuf* const console = std::cout.rdbuf(problems.rdbuf());
+    const int status = RunPlaytest({"check-content", "--assets", onTheField.path.string()}, AllVerbs(), out);
+    std::cout.rdbuf(console);
+    EXPECT_EQ(status, EXIT_FAILURE);
+    EXPECT_THAT(problems.str(), HasSubstr(fmt::format("{}.json: no crate", kLevel)));
+    EXPECT_THAT(problems.str(), HasSubstr("on the CHARGE_AREA of ChargeArea at (0, 52.8"));
 }
 
 }  // namespace

@@ -41,12 +41,11 @@ void DropBoxUpdaterCommand::UseReachedPlacement() {
 }
 
 void DropBoxUpdaterCommand::DropNearPlayer(int count) {
-    constexpr float kNearest = 1;
-    constexpr float kFarthest = 3;
     const bool isFree = DebugOptions::HasFreeDropBox();
     if (!isFree && !ZERodUvuvero::isRewardedAvailableImmediately_event(ZERodUvuvero::box)) return;
     DebugOptions::SetHasFreeDropBox(false);
-    Drop(_playerSoldier->Object()->Position() + kForward * Random::Range(kNearest, kFarthest), count, !isFree);
+    const float ahead = Random::Range(PlacementDrop::kNearest, PlacementDrop::kFarthest);
+    Drop(_playerSoldier->Object()->Position() + kForward * ahead, count, !isFree);
 }
 
 void DropBoxUpdaterCommand::Drop(Vec3 position, int count, bool needsAd) {

@@ -18,6 +18,13 @@ class IRuntimeLevelDataModel;
 class IRuntimeUnitModel;
 struct GameplaySignals;
 
+/// Where a crate of one of the level's placements lands: this far ahead of the player, along +z, when he comes within
+/// the placement's radius.
+struct PlacementDrop {
+    static constexpr float kNearest = 1;
+    static constexpr float kFarthest = 3;
+};
+
 /// Drops a crate when the player reaches one of the level's placements, or when asked to, and removes the empty ones.
 /// Only the first crate of the game at a placement is free; the others open after an ad.
 class DropBoxUpdaterCommand : public BaseUpdaterCommand {

@@ -1,14 +1,20 @@
 #include "game/combat/drops/rewarded_offers.h"
 
+#include "engine/physics/collider.h"
+#include "engine/scene/templates.h"
 #include "game/combat/drops/air_support.h"
+#include "game/combat/drops/crate_ground.h"
 #include "game/combat/nuke/nuke.h"
 #include "game/combat/plane/airport.h"
+#include "game/core/config/load_config.h"
+#include "game/core/config/resource_config.h"
 #include "game/core/models/record_lists.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/economy/base_queries.h"
+#include "game/entities/interaction/interactable.h"
 #include "services/hooks/ads_manager.h"
 
 namespace fb {
@@ -32,9 +38,29 @@ void RewardedDropBoxCommand::Grant() {
     constexpr float kFarOut = 10;
     constexpr float kAheadOfDispenser = 2;
     const Vec3 dispenser = RequireBuilding(*_runtimeHqModel, BuildingType::DISPENSER)->gameObjectRef->Position();
-    const Vec3 player = Required(_runtimeUnitModel->GetPlayer())->gameObjectRef->Position();
-    const Vec3 point = player.z > dispenser.z + kFarOut ? player : dispenser + kForward * kAheadOfDispenser;
+    const SceneObject& player = *Required(_runtimeUnitModel->GetPlayer())->gameObjectRef;
+    const Vec3 point =
+        player.Position().z > dispenser.z + kFarOut ? ClearOfPlaces(player) : dispenser + kForward * kAheadOfDispenser;
     _gameplaySignals->SpawnDropBoxAt.Dispatch(point, kTags);
+}
+
+// On him, unless he stands in or beside a place: then just ahead of it.
+Vec3 RewardedDropBoxCommand::ClearOfPlaces(const SceneObject& player) const {
+    const auto& pools = LoadConfig<RD_PoolHelper>()->List;
+    const auto crate = std::ranges::find(pools, PoolKey::Building_DropBox_1, &PoolHelperVo::Key);
+    if (crate == pools.end()) return player.Position();
+    const Bounds reach = CrateReach(*Templates::Load(crate->Prefab.path));
+    const float playerWidth = player.Require<Collider>()->WorldBounds().Size().x;
+
+    std::vector<Bounds> shunned;
+    const auto shun = [&](const SceneObject* owner) {
+        if (!owner) return;
+        for (const IInteractable* area : owner->GetAllInChildren<IInteractable>())
+            if (IsPlace(*area)) shunned.push_back(ShunnedByCrate(PlaceGround(*area), reach, playerWidth));
+    };
+    for (const auto& building : _runtimeHqModel->AllHqBuildings()) shun(building->gameObjectRef.Get());
+    for (const auto& unit : _runtimeUnitModel->AllUnits()) shun(unit->gameObjectRef.Get());
+    return FirstClearAhead(player.Position(), shunned);
 }
 
 std::string_view RewardedRearmNukeCommand::Place() const { return ZERodUvuvero::bullet; }

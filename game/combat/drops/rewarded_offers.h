@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "framework/commands/command.h"
 
 // What the player gets for watching an ad.
@@ -9,6 +10,7 @@
 namespace fb {
 
 class IRuntimeHqModel;
+class SceneObject;
 class IRuntimeUnitModel;
 struct GameplaySignals;
 struct ModelSignals;
@@ -32,7 +34,7 @@ class RewardedAirSupportCommand : public BaseRewardedCommand {
     void Grant() override;
 };
 
-/// A free crate falls by the dispenser, or on the player if he is far out.
+/// A free crate falls by the dispenser, or by the player if he is far out: on him, or ahead of the place he stands in.
 class RewardedDropBoxCommand : public BaseRewardedCommand {
     Inject<IRuntimeUnitModel> _runtimeUnitModel{this};
     Inject<IRuntimeHqModel> _runtimeHqModel{this};
@@ -40,6 +42,7 @@ class RewardedDropBoxCommand : public BaseRewardedCommand {
 
     std::string_view Place() const override;
     void Grant() override;
+    Vec3 ClearOfPlaces(const SceneObject& player) const;
 };
 
 /// The nuke fires at once.

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/combat/drops/air_support.h"
 #include "game/entities/props/drop_box_building_mono.h"
 #include "services/hooks/ads_manager.h"
@@ -26,7 +27,7 @@ protected:
 
 TEST_F(Drops, ACrateFallsOpensSurvivesARestartAndGoesOnceEmptied) {
     StartLevel(1);
-    Teleport(InBase(0, 26));
+    Teleport(InBase(0, 34));
     Film("crate_fall", 3.9f, 6);
     ASSERT_NE(Crate(), nullptr);
     EXPECT_FALSE(IsOpen());
@@ -83,6 +84,95 @@ TEST_F(Drops, AfterTheFreeCrateEachNeedsAnAdAndWithoutOneItsPlacementIsLost) {
     ReachPlacement(9);
     EXPECT_EQ(Crate(), nullptr);
     EXPECT_EQ(game->Progress().dropPlacements.size(), placements);
+}
+
+// He walks onto the point of the charge field's arrow, the spot nearest the enemy that answers, and waits for his army.
+// Unless a crate already comes down, he fetches one from the nearest placement and hurries back. He stands there while
+// it falls and after it has landed.
+TEST_F(Drops, HeWhoStandsOnTheChargeFieldKeepsItsButtonThroughACratesFall) {
+    const auto showsChargeButton = [] { return GameSession::FindControl("ChargeButton") != nullptr; };
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        StartLevel(level);
+        const Bounds field =
+            game->Building("ChargeArea")->gameObjectRef->Find("Level0")->Require<Renderer>()->WorldBounds();
+        const Vec3 tip{field.Center().x, 0, field.max.z - 0.1f};
+        Teleport(InBase(0, 10));
+        ASSERT_TRUE(game->RunUntil([&] { return !Units(PoolKey::Solider_Rifle_F).empty(); }, 30));
+        ASSERT_TRUE(game->WalkTo(tip));
+        ASSERT_TRUE(game->RunUntil(showsChargeButton, 2));
+        if (!Crate()) {
+            const auto& placements = game->Progress().dropPlacements;
+            const DropPlacement nearest = *std::ranges::min_element(
+                placements, {}, [&](const DropPlacement& placement) { return Distance(placement.point, tip); });
+            ASSERT_TRUE(game->WalkTo(nearest.point, 5, nearest.radius / 2));
+            // Onto the field from the base's side, as the first time.
+            ASSERT_TRUE(game->WalkTo(tip - kForward, 5));
+            ASSERT_TRUE(game->WalkTo(tip, 2, 0.05f));
+            ASSERT_TRUE(game->RunUntil(showsChargeButton, 1));
+        }
+        ASSERT_NE(Crate(), nullptr);
+        ASSERT_FALSE(Crate()->HasDropBoxAnimationCompleted()) << "he is back before it lands";
+
+        bool hasStayed = true;
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                hasStayed &= showsChargeButton();
+                return Crate()->HasDropBoxAnimationCompleted();
+            },
+            5));
+        hasStayed &= !game->RunUntil([&] { return !showsChargeButton(); }, 1.5f);
+        Shot(fmt::format("crate_beside_charge_{}", level));
+        EXPECT_TRUE(hasStayed);
+        EXPECT_LT(Distance(game->PlayerPosition(), tip), 0.5f) << "nothing pushed him off";
+    }
+}
+
+// Far out from the dispenser the crate that he calls comes down by him, but not on the field that he stands on.
+TEST_F(Drops, ACrateCalledOnTheChargeFieldComesDownAheadOfIt) {
+    const auto showsChargeButton = [] { return GameSession::FindControl("ChargeButton") != nullptr; };
+    StartLevel(1);
+    const Bounds field =
+        game->Building("ChargeArea")->gameObjectRef->Find("Level0")->Require<Renderer>()->WorldBounds();
+    const Vec3 middle = WithY(field.Center(), 0);
+    Teleport(middle - 5.f * kForward);
+    ASSERT_TRUE(game->RunUntil([&] { return !Units(PoolKey::Solider_Rifle_F).empty(); }, 30));
+    ASSERT_TRUE(game->WalkTo(middle));
+    ASSERT_TRUE(game->RunUntil(showsChargeButton, 2));
+
+    ASSERT_TRUE(game->Tap("DropBox"));
+    game->RunFrame();
+    ASSERT_NE(Crate(), nullptr);
+    bool hasStayed = true;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            hasStayed &= showsChargeButton();
+            return Crate()->HasDropBoxAnimationCompleted();
+        },
+        5));
+    hasStayed &= !game->RunUntil([&] { return !showsChargeButton(); }, 1.5f);
+    Shot("crate_called_on_charge");
+    EXPECT_TRUE(hasStayed);
+    EXPECT_LT(Distance(game->PlayerPosition(), middle), 0.5f) << "nothing pushed him off";
+
+    const Vec3 crate = Crate()->Object()->Position();
+    EXPECT_NEAR(crate.x, middle.x, 0.01f);
+    EXPECT_GT(crate.z, field.max.z);
+    EXPECT_LT(crate.z, field.max.z + 10) << "by him";
+    EXPECT_EQ(Crate()->GetDropBoxBuildingVo()->currencyVo->GetCurrency(kGrey), 20);
+
+    // Out on the open ground, away from the placement, it comes down on him.
+    const Vec3 open = InBase(8, 40);
+    ASSERT_TRUE(game->WalkTo(open));
+    ASSERT_TRUE(game->Tap("DropBox"));
+    game->Run(5);
+    const auto& buildings = game->Get<IRuntimeBuildingModel>().AllBuildings();
+    EXPECT_EQ(std::ranges::count_if(buildings,
+                                    [&](const auto& building) {
+                                        return building->gameObjectRef->template Get<DropBoxBuildingMono>() &&
+                                               Distance(building->gameObjectRef->Position(), open) < 0.3f;
+                                    }),
+              1);
 }
 
 TEST(AirSupport, IsDueInEveryThirdBattleAndAtFirstOneEarly) {

@@ -65,7 +65,8 @@ void Findings::Add(std::string_view path, std::string_view found) {
 
 std::vector<Rule> AllRules() {
     std::vector<Rule> rules;
-    for (const auto table : {SceneRules, LevelRules, CampaignRules, BaseRules, BuildingRules, UnitRules, ArtRules})
+    for (const auto table :
+         {SceneRules, LevelRules, CampaignRules, BaseRules, DropRules, BuildingRules, UnitRules, ArtRules})
         std::ranges::copy(table(), std::back_inserter(rules));
     return rules;
 }

@@ -39,6 +39,7 @@ std::span<const Rule> SceneRules();
 std::span<const Rule> LevelRules();
 std::span<const Rule> CampaignRules();
 std::span<const Rule> BaseRules();
+std::span<const Rule> DropRules();
 std::span<const Rule> BuildingRules();
 std::span<const Rule> UnitRules();
 std::span<const Rule> ArtRules();
