@@ -132,7 +132,7 @@ protected:
         Teleport(feet);
         game->Run(3 * Time::kStep);
     }
-    /// An area that was switched off sends no exit, and the handlers forget it as they find it off.
+    /// An area switched off while he is in it sends no exit.
     bool IsInside(const IInteractable* area) const {
         return _inside.contains(area) && dynamic_cast<const Component&>(*area).IsActiveAndEnabled();
     }
@@ -202,8 +202,8 @@ protected:
         return places;
     }
 
-    /// Stands him at each point of the ground from which, as drawn, he would cover part of a place, and lists each
-    /// point where that place is not the one place that answers.
+    /// Stands him at each point of the ground from which, as drawn, he would cover part of a place, and lists, by
+    /// place and by what answered, the points where not exactly one place answers, or one that he does not cover.
     std::vector<std::string> Unanswered() {
         std::map<std::string, std::pair<int, Vec3>> faults;
         const std::vector<Place> places = ShownPlaces();
