@@ -6,6 +6,8 @@
 #include "game/economy/interval.h"
 #include "game/economy/rules/upgrading.h"
 #include "game/entities/buildings/base_hq_building_mono.h"
+#include "game/entities/interaction/interactables.h"
+#include "game/entities/units/base_unit_mono.h"
 #include "services/hooks/panels.h"
 
 namespace fb {
@@ -19,8 +21,9 @@ constexpr int kReportIdsPerLevel = 1000;
 
 void HandleUpgradeSlotInteractableCommand::OnInteractableEnter(IInteractable* area) {
     BaseOnPlayerInteractableCommand::OnInteractableEnter(area);
-    if (area->GetInteractableType() == InteractableType::UPGRADE_AREA)
-        _baseHqBuildingMono = AreaOwner<BaseHqBuildingMono>(area, InteractableType::UPGRADE_AREA);
+    if (area->GetInteractableType() != InteractableType::UPGRADE_AREA) return;
+    _baseHqBuildingMono = AreaOwner<BaseHqBuildingMono>(area, InteractableType::UPGRADE_AREA);
+    _pad = dynamic_cast<UpgradeSlotInteractable*>(area);
 }
 
 void HandleUpgradeSlotInteractableCommand::OnInteractableExit(IInteractable* area) {
@@ -50,7 +53,7 @@ void HandleUpgradeSlotInteractableCommand::PayTowards(HqBuildingVo& building, co
     if (carried.GetCurrency(type) > 0) {
         CurrencyExt::VisualTransaction(carried, *building.currencyVo, type, 1, CurrencySource::UPGRADE_BUILDING);
         _analyticsSignals->OnUpgradeInteract.Dispatch(ReportOf(building));
-    } else if (type != CurrencyType::AMMO) {
+    } else if (type != CurrencyType::AMMO && (!_pad || _pad->Offers(playerUnit->Object()->Position()))) {
         EditionPanels::OpenCoinRewardPanel(/*isYellow=*/type == CurrencyType::DOG_TAG_YELLOW);
     }
 }

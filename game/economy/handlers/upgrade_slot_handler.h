@@ -6,6 +6,7 @@ namespace fb {
 
 class BaseHqBuildingMono;
 class HqBuildingVo;
+class UpgradeSlotInteractable;
 class IPlayerModel;
 struct AnalyticsSignals;
 struct CurrencyItemVo;
@@ -25,6 +26,8 @@ class HandleUpgradeSlotInteractableCommand : public BaseOnPlayerInteractableComm
     Inject<IPlayerModel> _playerModel{this};
     Inject<AnalyticsSignals> _analyticsSignals{this};
     Handle<BaseHqBuildingMono> _baseHqBuildingMono;
+    /// The pad of that building he stands on.
+    Handle<UpgradeSlotInteractable> _pad;
     float _lastTransactionTime = 0;
     float _lastUpgradeTime = 0;
 };

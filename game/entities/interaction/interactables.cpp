@@ -38,7 +38,13 @@ SceneObject* GenericUnitInteractable::GetSceneObject() {
 
 void GenericUnitInteractable::AutoFind() { rootUnit = Object()->GetInParent<BaseUnitMono>(); }
 
-void UpgradeSlotInteractable::ListFields(Fields& fields) { fields("rootHqBuilding", rootHqBuilding); }
+void UpgradeSlotInteractable::ListFields(Fields& fields) {
+    fields("rootHqBuilding", rootHqBuilding)("offerReach", offerReach);
+}
+
+bool UpgradeSlotInteractable::Offers(Vec3 feet) const {
+    return Vec3(glm::inverse(Object()->WorldMatrix()) * glm::vec4(feet, 1)).z >= -offerReach;
+}
 
 InteractableType UpgradeSlotInteractable::GetInteractableType() const { return InteractableType::UPGRADE_AREA; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/entities/interaction/interactable.h"
 
@@ -62,6 +65,12 @@ public:
 class UpgradeSlotInteractable : public BaseInteractable {
 public:
     Handle<BaseHqBuildingMono> rootHqBuilding;
+    /// How far in front of its middle, along its own -z, the pad offers tags to one who has none to pay. Its trigger
+    /// reaches further, to whoever is drawn over it from in front, and he who only passes there is offered nothing.
+    float offerReach = std::numeric_limits<float>::max();
+
+    /// Whether one whose feet are there is near enough to be offered tags.
+    bool Offers(Vec3 feet) const;
 
     InteractableType GetInteractableType() const override;
     SceneObject* GetSceneObject() override;

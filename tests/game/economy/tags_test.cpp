@@ -196,6 +196,8 @@ TEST_F(Tags, TheStorageBoxTakesGreyUpToItsCapacityAndGivesItBackUntilThePurseIsF
     SetRank(3);
     Carry(kGrey, 70);
     Carry(kYellow, 5);
+    // From in front, clear of the first tent's pad, which would take a tag from one who slows in front of it.
+    Teleport(Area("StorageBox", STORAGE_AREA_DEPOSIT) - 5.f * kForward);
     WalkAndStand(Area("StorageBox", STORAGE_AREA_DEPOSIT), 7);
     EXPECT_EQ(Holds("StorageBox"), 60);
     EXPECT_EQ(game->Carried(kGrey), 10);

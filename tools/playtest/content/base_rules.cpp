@@ -2,6 +2,7 @@
 #include "game/core/records/clamped.h"
 #include "game/core/rules/building_rules.h"
 #include "game/entities/buildings/ammo_hq_building_mono.h"
+#include "game/entities/buildings/base_hq_building_mono.h"
 #include "game/entities/buildings/medic_tent_hq_building_mono.h"
 #include "game/entities/buildings/mount_hq_building_mono.h"
 #include "game/entities/buildings/nuke_bomb.h"
@@ -184,32 +185,63 @@ void SpotsAreClear(Findings& findings) {
     }
 }
 
-// One who stood in two at once would be answered by both. The pads of one building's levels never show together, and
-// the nuke's area is not a place but the reach of its lid.
+// One who stood in two at once would be answered by both. A building shows one level's root at a time, and what starts
+// hidden outside its roots shows once it is built, never beside the root of level 0. The nuke's area is not a place
+// but the reach of its lid. Each section's flag stands among the base's areas, which are measured from its start too.
 void AreasLieAPlayerApart(Findings& findings) {
     struct Placed {
         std::string name;
-        const IInteractable* area;
+        /// The index of the level root that holds it; -1 outside the roots, -2 for one that shows once built.
+        int root;
         Bounds bounds;
     };
+    constexpr int kOutsideRoots = -1;
+    constexpr int kOnceBuilt = -2;
     const float playerWidth =
         TemplateOf(LoadConfig<CD_LevelConfigData>()->playerPoolKey).First<Collider>().WorldBounds().Size().x;
+    const auto triggersOf = [](const Template& look) {
+        std::vector<std::pair<const SceneObject*, const Collider*>> triggers;
+        for (const IInteractable* area : look.All<IInteractable>()) {
+            const SceneObject* object = dynamic_cast<const Component&>(*area).Object();
+            if (const auto* trigger = object->Get<Collider>();
+                trigger && area->GetInteractableType() != InteractableType::NUKE_TRIGGER_AREA)
+                triggers.emplace_back(object, trigger);
+        }
+        return triggers;
+    };
     std::vector<Placed> areas;
     for (const Building& building : Buildings()) {
+        const Template look = TemplateOf(building);
+        const auto* levels = look.root->GetInChildren<BaseHqBuildingMono>(Inactive::Include);
         const Mat4 pose = Compose(building.placement->localPosition, building.placement->localRotation, kOne);
-        for (const IInteractable* area : TemplateOf(building).All<IInteractable>())
-            if (const auto* trigger = dynamic_cast<const Component&>(*area).Object()->Get<Collider>();
-                trigger && area->GetInteractableType() != InteractableType::NUKE_TRIGGER_AREA)
-                areas.push_back({building.name, area, trigger->WorldBounds().Transformed(pose)});
+        for (const auto& [object, trigger] : triggersOf(look)) {
+            int root = object->IsActiveInHierarchy() ? kOutsideRoots : kOnceBuilt;
+            for (int level = 0; levels && level < std::ssize(levels->levelVisualRoots); ++level)
+                if (object->IsSelfOrBelow(levels->levelVisualRoots[level].Get())) root = level;
+            areas.push_back({building.name, root, trigger->WorldBounds().Transformed(pose)});
+        }
     }
-    const auto arePads = [](const Placed& one, const Placed& other) {
-        return one.name == other.name && one.area->GetInteractableType() == InteractableType::UPGRADE_AREA &&
-               other.area->GetInteractableType() == InteractableType::UPGRADE_AREA;
+    const auto showTogether = [](const Placed& one, const Placed& other) {
+        if (one.name != other.name) return true;
+        if (one.root >= 0 && other.root >= 0) return one.root == other.root;
+        return !(one.root == 0 && other.root == kOnceBuilt) && !(one.root == kOnceBuilt && other.root == 0);
     };
     for (auto one = areas.begin(); one != areas.end(); ++one)
         for (auto other = std::next(one); other != areas.end(); ++other)
-            findings.Expect(arePads(*one, *other) || !one->bounds.Grown(playerWidth).Overlaps(other->bounds), kBasePath,
-                            "a player can stand in an area of {} and one of {} at once", one->name, other->name);
+            findings.Expect(!showTogether(*one, *other) || !one->bounds.Grown(playerWidth).Overlaps(other->bounds),
+                            kBasePath, "a player can stand in an area of {} and one of {} at once", one->name,
+                            other->name);
+
+    for (const Section& section : Sections())
+        for (const EnemyPlacement& enemy : section.enemies)
+            for (const auto& [object, trigger] : triggersOf(TemplateOf(enemy.enemyPoolKey))) {
+                const Bounds flag = trigger->WorldBounds().Transformed(
+                    Compose(enemy.localPosition - section.start, enemy.localRotation, kOne));
+                for (const Placed& area : areas)
+                    findings.Expect(!flag.Grown(playerWidth).Overlaps(area.bounds), section.level.path,
+                                    "in section {} a player can stand in a flag's ring and an area of {} at once",
+                                    section.index, area.name);
+            }
 }
 
 void MountLinesLieRight(Findings& findings) {
@@ -258,7 +290,7 @@ constexpr Rule kRules[] = {
     {"the mount building stays hidden and cannot be upgraded", MountBuildingIsNotForSale},
     {"stretchers are fewer than the soldier stack holds", WoundedFitOnTheStack},
     {"the spots of the player, pod, magnet, crate and plane are clear", SpotsAreClear},
-    {"no player can stand in two areas of the base at once", AreasLieAPlayerApart},
+    {"no player can stand in two areas of the base, or in one and a flag's ring, at once", AreasLieAPlayerApart},
     {"the airport lies behind both mount lines, and the pod's content beyond the mech's", MountLinesLieRight},
     {"repair and recharge take 100 s or more, and a bomb some time", SpecialWeaponsTakeTheirTime},
     {"the nuke's explosion lasts about 6.5 s", ExplosionFitsItsScene},
