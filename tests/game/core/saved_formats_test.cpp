@@ -198,7 +198,7 @@ void SavesThatPlayersHold::ExpectEachToLoadWithExactlyItsProgress() {
         SCOPED_TRACE(save);
         LayDown(save);
         Boot();
-        EXPECT_EQ(State(), Data::Parse(state, "state"));
+        EXPECT_EQ(State().ToJson(), Data::Parse(state, "state").ToJson());
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());
         game.reset();
     }
@@ -235,15 +235,15 @@ TEST_F(SavesThatPlayersHold, ASaveOfTheFirstFormatPlayedThroughALevelIsWrittenWh
 
     Data save = Saved("save.json");
     Data previous = Saved("save.json.previous");
-    EXPECT_EQ(save[KeyValueFile::kFormatKey], Data(SaveStore::kFormat));
-    EXPECT_EQ(previous[KeyValueFile::kFormatKey], Data(SaveStore::kFormat));
-    EXPECT_EQ(Saved("preferences.json")[KeyValueFile::kFormatKey], Data(Preferences::kFormat));
-    EXPECT_EQ(save["currentLevelIndex"], Data(1));
+    EXPECT_EQ(save[KeyValueFile::kFormatKey].ToJson(), Data(SaveStore::kFormat).ToJson());
+    EXPECT_EQ(previous[KeyValueFile::kFormatKey].ToJson(), Data(SaveStore::kFormat).ToJson());
+    EXPECT_EQ(Saved("preferences.json")[KeyValueFile::kFormatKey].ToJson(), Data(Preferences::kFormat).ToJson());
+    EXPECT_EQ(save["currentLevelIndex"].ToJson(), "1");
     for (const char* key : {"tutorial_SHOW_FIRST_TENT_0", "runtime_upgrade_model", "defaultHqBuildingsOffsetFromOrigin",
                             "currentMount", "upgrade_model_currentUpgradeLevel"}) {
         SCOPED_TRACE(key);
         ASSERT_TRUE(save.Find(key));
-        EXPECT_EQ(save[key], earlier[key]);
+        EXPECT_EQ(save[key].ToJson(), earlier[key].ToJson());
     }
     // Every value reads by today's rules, and the version before today's keeps the file aside as a later format's.
     KeyValueFile today(dataFolder.path / "save.json", Disk::Real(), SaveStore::kFormat);
@@ -251,7 +251,7 @@ TEST_F(SavesThatPlayersHold, ASaveOfTheFirstFormatPlayedThroughALevelIsWrittenWh
         if (const SavedKey* row = FindSavedKey(key)) {
             DataCursor at(value, key);
             at.format = SaveStore::kFormat;
-            EXPECT_EQ(row->rewrite(*row, at), value) << key;
+            EXPECT_EQ(row->rewrite(*row, at).ToJson(), value.ToJson()) << key;
         }
     }
     KeyValueFile before(dataFolder.path / "save.json", Disk::Real(), SaveStore::kFormat - 1);
