@@ -59,6 +59,22 @@ struct FieldCodec<std::shared_ptr<T>> {
         Fields::Of(*record).Read(at, kHasSubclasses ? kTypeKey : "");
     }
 
+    static std::string Shape(Shapes& shapes) {
+        if constexpr (kHasSubclasses) {
+            std::string names;
+            for (const auto& row : T::Subclasses().Rows()) {
+                // The table is the root's, and a record that is no `T` is no value of this field.
+                const auto made = row.make();
+                if (!dynamic_cast<const T*>(made.get())) continue;
+                shapes.Describe(row.name, *made);
+                names += (names.empty() ? "" : ", ") + row.name;
+            }
+            return "one of " + names;
+        } else {
+            return shapes.Of<T>();
+        }
+    }
+
     static Data Write(const std::shared_ptr<T>& record) {
         if (!record) return {};
         Data map = Data::Map();
@@ -88,6 +104,7 @@ struct FieldCodec<std::vector<T>> {
         items = std::vector<T>(at.ListSize());
         for (size_t i = 0; i < items.size(); ++i) ReadField(at.Item(i), items[i]);
     }
+    static std::string Shape(Shapes& shapes) { return "list of " + shapes.Of<T>(); }
     static Data Write(const std::vector<T>& items) {
         Data list = Data::List();
         for (const T& item : items) list.Items().push_back(ToData(item));
@@ -106,6 +123,7 @@ struct FieldCodec<std::set<T>> {
         ReadField(at, items);
         members = {items.begin(), items.end()};
     }
+    static std::string Shape(Shapes& shapes) { return "set of " + shapes.Of<T>(); }
     static Data Write(const std::set<T>& members) { return ToData(std::vector<T>(members.begin(), members.end())); }
 };
 
@@ -115,6 +133,7 @@ struct FieldCodec<std::optional<T>> {
         if (at.data.IsNull()) return value.reset();
         ReadField(at, value ? *value : value.emplace());
     }
+    static std::string Shape(Shapes& shapes) { return "none or " + shapes.Of<T>(); }
     static Data Write(const std::optional<T>& value) { return value ? ToData(*value) : Data(); }
     static void Copy(const std::optional<T>& from, std::optional<T>& to, const Remap& remap) {
         if (!from) return to.reset();
@@ -134,6 +153,7 @@ struct FieldCodec<std::map<Key, T, Less>> {
             ReadField(DataCursor(value, at, name), map[key]);
         }
     }
+    static std::string Shape(Shapes& shapes) { return "map of " + shapes.Of<Key>() + " to " + shapes.Of<T>(); }
     static Data Write(const Map& map) {
         Data data = Data::Map();
         for (const auto& [key, value] : map) {

@@ -62,6 +62,8 @@ std::optional<double> Bound::In(const Limits* limits) const {
     return limit->second;
 }
 
+std::string Bound::Name() const { return _limit.empty() ? fmt::format("{}", _number) : std::string(_limit); }
+
 void CheckWithin(const DataCursor& at, double value, const Bound& lowest, const Bound& highest) {
     const std::optional<double> low = lowest.In(at.limits);
     const std::optional<double> high = highest.In(at.limits);
@@ -82,7 +84,9 @@ Fields& Fields::Since(int format) {
     return *this;
 }
 
+// A subclass may drop a field that its base lists.
 Fields& Fields::Dropped(std::string_view name, int format) {
+    std::erase_if(_fields, [name](const Field& field) { return field.name == name; });
     _dropped.push_back({name, format});
     return *this;
 }
@@ -133,6 +137,25 @@ void Fields::Read(const DataCursor& at, std::string_view otherKey) const {
 
 void Fields::WriteInto(Data& map) const {
     for (const Field& field : _fields) map[field.name] = field.operations->write(field.value);
+}
+
+std::vector<std::string> Fields::Describe(Shapes& shapes, std::string_view record) const {
+    std::vector<std::string> lines;
+    for (const Field& field : _fields) {
+        if (field.since > kFirstFormat)
+            shapes.formatsNamed.emplace_back(fmt::format("{}.{}", record, field.name), field.since);
+        if (field.since > shapes.format) continue;
+        std::string line = fmt::format("{}: {}", field.name, field.operations->shape(shapes));
+        if (field.range)
+            line += fmt::format(", within {} to {}", field.range->lowest.Name(), field.range->highest.Name());
+        if (field.since > kFirstFormat) line += fmt::format(", since {}", field.since);
+        lines.push_back(std::move(line));
+    }
+    for (const DroppedField& field : _dropped) {
+        shapes.formatsNamed.emplace_back(fmt::format("{}.{}", record, field.name), field.format);
+        if (shapes.format < field.format) lines.push_back(fmt::format("{}: dropped in {}", field.name, field.format));
+    }
+    return lines;
 }
 
 void Fields::CopyFrom(const Fields& source, const Remap& remap) const {

@@ -63,6 +63,8 @@ public:
 
     /// Nothing where the reader gives no limits. A limit that the reader lacks is a fault of the program.
     std::optional<double> In(const Limits* limits) const;
+    /// The number, or the name of the limit.
+    std::string Name() const;
 
 private:
     double _number = 0;
@@ -116,6 +118,27 @@ private:
 
 /// Throws a `DataError` about `value` at `at` when it lies outside the two ends.
 void CheckWithin(const DataCursor& at, double value, const Bound& lowest, const Bound& highest);
+
+/// What the stored values of some types hold at one format, in words: each record once, with the fields that a value of
+/// that format holds in the order listed, their shapes and ranges, and the formats that added or dropped them. A test
+/// holds it against a picture, so that no saved record changes unnoticed.
+class Shapes {
+public:
+    explicit Shapes(int format) : format(format) {}
+
+    /// The shape of a value of type `T`, such as "list of UnitVo"; each record that it names is described once.
+    template <class T>
+    std::string Of();
+    /// Describes the record that `holder` is, under `name`, unless it has been.
+    template <class T>
+    void Describe(std::string name, const T& holder);
+
+    const int format;
+    /// Each record's fields, one line each, by the record's name.
+    std::map<std::string, std::vector<std::string>> records;
+    /// Each `Since` and `Dropped` that names a format, as "Record.field: format".
+    std::vector<std::pair<std::string, int>> formatsNamed;
+};
 
 /// Gives the copy of something that was copied along with a field's holder, and anything else as it is.
 using Remap = std::function<Owner*(Owner*)>;
@@ -177,7 +200,7 @@ public:
             [](const void* from, void* to, const Remap& remap) {
                 CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
             },
-            NumbersOf<T>()};
+            NumbersOf<T>(), [](Shapes& shapes) { return shapes.Of<T>(); }};
         _fields.push_back({name, &value, &kOperations});
         return *this;
     }
@@ -188,7 +211,7 @@ public:
     /// Without it, a field is in every format. Data files may leave any field out.
     Fields& Since(int format);
     /// A field that stored values held until the format that removed it: one of an earlier format may hold it, and it
-    /// is skipped; anywhere else it is an unknown field.
+    /// is skipped; anywhere else it is an unknown field. One of that name listed before is no longer listed.
     Fields& Dropped(std::string_view name, int format);
 
     /// Adds a rule that is applied once the fields have been read. It returns what is wrong, or nothing.
@@ -207,6 +230,9 @@ public:
     void Read(const DataCursor& at, std::string_view otherKey = "") const;
     void WriteInto(Data& map) const;
     void CopyFrom(const Fields& source, const Remap& remap) const;
+    /// One line for each field that a stored value of `shapes.format` holds, and for each that it may hold and a later
+    /// format dropped.
+    std::vector<std::string> Describe(Shapes& shapes, std::string_view record) const;
 
 private:
     /// Calls `check` with each number that the field holds, and its place, or -1 for the field itself.
@@ -216,6 +242,7 @@ private:
         Data (*write)(const void*);
         void (*copy)(const void*, void*, const Remap&);
         Numbers numbers;
+        std::string (*shape)(Shapes&);
     };
     struct Range {
         Bound lowest;
@@ -276,3 +303,45 @@ private:
 }  // namespace fb
 
 #include "engine/core/field_codecs.h"  // IWYU pragma: export
+
+namespace fb {
+
+template <class T>
+std::string Shapes::Of() {
+    if constexpr (requires { FieldCodec<T>::Shape(*this); }) {
+        return FieldCodec<T>::Shape(*this);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return "bool";
+    } else if constexpr (std::is_same_v<T, int>) {
+        return "int";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return "float";
+    } else if constexpr (std::is_same_v<T, double>) {
+        return "number";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "text";
+    } else if constexpr (OneOf<T, Vec2, Vec3, Vec4>) {
+        return std::to_string(T::length()) + " numbers";
+    } else if constexpr (std::is_same_v<T, Quat>) {
+        return "rotation";
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return "colour";
+    } else if constexpr (std::is_same_v<T, Data>) {
+        return "any data";
+    } else if constexpr (requires(T holder, Fields & fields) { holder.ListFields(fields); }) {
+        if constexpr (std::is_default_constructible_v<T>) Describe(TypeName<T>(), T{});
+        return TypeName<T>();
+    } else {
+        return TypeName<T>();
+    }
+}
+
+template <class T>
+void Shapes::Describe(std::string name, const T& holder) {
+    if (records.contains(name)) return;
+    // Named before its fields are, so that a record that holds its own kind ends.
+    records[name];
+    records[name] = Fields::Of(holder).Describe(*this, name);
+}
+
+}  // namespace fb

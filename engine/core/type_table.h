@@ -27,6 +27,8 @@ public:
         return *this;
     }
 
+    const std::vector<Row>& Rows() const { return _rows; }
+
     const Row* Find(std::string_view name) const {
         for (const Row& row : _rows)
             if (row.name == name) return &row;

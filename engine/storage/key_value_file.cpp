@@ -16,10 +16,14 @@ constexpr int kFramesBetweenRetries = 60;
 
 KeyValueFile::KeyValueFile(std::filesystem::path path, Disk& disk, int format)
     : _file(std::move(path), disk), _format(format), _values(NoValues(format)) {
-    const DurableFile::Source source = _file.Read([this](const std::string& text, const std::filesystem::path& read) {
-        Take(ParseValues(text, read));
+    std::string formatDamage;
+    const DurableFile::Source source = _file.Read([&](const std::string& text, const std::filesystem::path& read) {
+        Contents contents = ParseValues(text, read);
+        formatDamage = contents.formatDamage;
+        Take(std::move(contents));
         _committedText = text;
     });
+    if (!formatDamage.empty()) ReportDamage(kFormatKey, DataError(formatDamage));
     _isDirty = source == DurableFile::Source::PREVIOUS;
     _hasGoneBack = source == DurableFile::Source::PREVIOUS;
     if (_olderFormat > _format) LeaveLaterFormat(source);
@@ -29,9 +33,15 @@ KeyValueFile::Contents KeyValueFile::ParseValues(const std::string& text, const 
     Contents contents{Data::Parse(text, path.filename().string())};
     DataCursor(contents.values).Expect(Data::Kind::Map);
     if (const Data* format = contents.values.Find(kFormatKey)) {
-        const DataCursor atFormat(*format, kFormatKey);
-        contents.format = FromData<int>(*format, kFormatKey);
-        if (contents.format < kFirstFormat) atFormat.Fail(fmt::format("there is no format {}", contents.format));
+        // The values read all the same, so a format that no version writes is damage and not an unreadable file.
+        try {
+            const DataCursor atFormat(*format, kFormatKey);
+            contents.format = FromData<int>(*format, kFormatKey);
+            if (contents.format < kFirstFormat) atFormat.Fail(fmt::format("there is no format {}", contents.format));
+        } catch (const DataError& error) {
+            contents.format = kFirstFormat;
+            contents.formatDamage = error.what();
+        }
         return contents;
     }
     Data values = NoValues(kFirstFormat);
@@ -44,6 +54,12 @@ Data KeyValueFile::NoValues(int format) {
     Data values = Data::Map();
     values[kFormatKey] = format;
     return values;
+}
+
+void KeyValueFile::TakeAndReport(Contents contents) {
+    const std::string damage = std::move(contents.formatDamage);
+    Take(std::move(contents));
+    if (!damage.empty()) ReportDamage(kFormatKey, DataError(damage));
 }
 
 void KeyValueFile::Take(Contents contents) {
@@ -70,9 +86,10 @@ void KeyValueFile::LeaveLaterFormat(DurableFile::Source source) {
         Contents previous = ParseValues(text, path);
         // The commit after next would replace it: the next one keeps it first.
         if (previous.format > _format) return _waitingCopies.push_back(text);
-        Take(std::move(previous));
         _committedText = text;
         Log::Warning("Going on from {}", path.string());
+        TakeAndReport(std::move(previous));
+        ReportMissingKeys();
     });
 }
 
@@ -112,7 +129,7 @@ bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
             text = read;
             previous = path;
         }) ||
-        text == _committedText || contents->format > _format)
+        text == _committedText || contents->format > _format || !contents->formatDamage.empty())
         return false;
 
     leaving();
@@ -123,6 +140,7 @@ bool KeyValueFile::GoBackToPrevious(const std::function<void()>& leaving) {
     _reportedKeys.clear();
     _hasReportedDamage = false;
     _isDirty = true;
+    ReportMissingKeys();
     return true;
 }
 
@@ -156,7 +174,8 @@ void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
     Log::Error("A stored value cannot be used: {}", error.what());
     _hasReportedDamage = true;
     _file.DiscardCurrent();
-    if (TryToKeepCopy()) Erase(key);
+    // The format goes with the next commit, which states this version's.
+    if (TryToKeepCopy() && key != kFormatKey) Erase(key);
 }
 
 void KeyValueFile::ReportDamage(std::string_view key, std::string_view problem) {
@@ -171,6 +190,7 @@ bool KeyValueFile::Commit() {
     if (_holdsCommits) return false;
     try {
         KeepWaitingCopies();
+        RewriteOlderValues();
         _values[kFormatKey] = _olderKeys.empty() ? _format : _olderFormat;
         std::string text = _values.ToJson() + '\n';
         _file.Commit(text);
@@ -186,6 +206,36 @@ bool KeyValueFile::Commit() {
     _isDirty = false;
     _framesUntilRetry = 0;
     return true;
+}
+
+// A value that cannot be read by the rules of its format is damage as it would be at any read: where the copy of the
+// file cannot be kept, it stays as it was, and so does the format that the file states.
+void KeyValueFile::RewriteOlderValues() {
+    if (!_formats.rewrite) return;
+    const std::vector<std::string> older(_olderKeys.begin(), _olderKeys.end());
+    for (const std::string& key : older) {
+        try {
+            DataCursor at = At(Require(key), key);
+            at.format = _olderFormat;
+            Data written = _formats.rewrite(key, at);
+            _values[key] = std::move(written);
+            _olderKeys.erase(key);
+        } catch (const DataError& error) {
+            ReportDamage(key, error);
+        }
+    }
+}
+
+void KeyValueFile::SetFormats(Formats formats) {
+    _formats = std::move(formats);
+    // The values of an earlier format are written anew by the next commit, whatever else it writes.
+    if (_formats.rewrite && !_olderKeys.empty()) _isDirty = true;
+    ReportMissingKeys();
+}
+
+void KeyValueFile::ReportMissingKeys() {
+    if (!_formats.missing) return;
+    for (const auto& [key, problem] : _formats.missing(*this)) ReportDamage(key, problem);
 }
 
 void KeyValueFile::CommitAtFrameEnd() {

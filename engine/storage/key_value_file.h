@@ -15,8 +15,9 @@ namespace fb {
 /// Typed values under text keys, held in memory and committed to one JSON file together or not at all.
 ///
 /// The file also holds the format of its values under a key of its own, which no value can take; one without it is of
-/// the first format. A value is read by the rules of the format in which it was written (see `Fields::Since`), and the
-/// file states the oldest format that any of its values still has.
+/// the first format. A value is read by the rules of the format in which it was written (see `Fields::Since`). The
+/// first commit after reading an earlier format writes every value anew as this version writes it (see `SetRewrite`),
+/// and the file then states this version's format; until it can, it states the oldest format that a value still has.
 class KeyValueFile {
 public:
     static constexpr int kFirstFormat = 1;
@@ -26,6 +27,16 @@ public:
     /// writes. A file of a later format is kept as a copy before anything is written, and the previous one is used
     /// where its format is known, as an unreadable file's would be.
     explicit KeyValueFile(std::filesystem::path path, Disk& disk = Disk::Real(), int format = kFirstFormat);
+
+    /// What the owner knows of the values that each format holds, for only the owner knows what a key holds.
+    struct Formats {
+        /// Reads a value of an earlier format by the rules of that format (`stored.format`), and answers it as this
+        /// version writes it; throws `DataError` where it cannot be read.
+        std::function<Data(std::string_view key, const DataCursor& stored)> rewrite;
+        /// Each key that every file of the format read holds, given the other keys that this one holds, and this one
+        /// lacks: the key, and the problem in words.
+        std::function<std::vector<std::pair<std::string, std::string>>(KeyValueFile& file)> missing;
+    };
 
     /// The format in which the value under the key was written.
     int FormatOf(std::string_view key) const { return _olderKeys.contains(key) ? _olderFormat : _format; }
@@ -83,6 +94,17 @@ public:
         }
     }
 
+    /// Reports each key that the contents lack as damage, at once and whenever they are replaced by the previous
+    /// file's, and lets the commits write the values of an earlier format anew. Without it those are written as they
+    /// stand, and the file goes on stating their format.
+    void SetFormats(Formats formats);
+    /// The format of the contents as they were read.
+    int ReadFormat() const { return _olderFormat; }
+
+    /// Throws `DataError` where `stored` gives anything but a list of the same length where `written`, the value as it
+    /// would be stored now, has a list: a position as one number, say. Which keys a map must hold, its fields say.
+    static void RequireWrittenShape(const Data& written, const DataCursor& stored);
+
     /// Gives the limits that the fields of stored values name (see engine/core/fields.h). Until then those bounds go
     /// unchecked.
     void SetLimits(Limits limits) { _limits = std::move(limits); }
@@ -120,15 +142,18 @@ private:
     struct Contents {
         Data values;
         int format = kFirstFormat;
+        /// What is wrong with the stated format, which no version writes. The values are then read by the rules of the
+        /// first format, which take those of every later one as well.
+        std::string formatDamage;
     };
-
-    /// Throws `DataError` where `stored` gives anything but a list of the same length where `written`, the value as it
-    /// would be stored now, has a list: a position as one number, say. Which keys a map must hold, its fields say.
-    static void RequireWrittenShape(const Data& written, const DataCursor& stored);
     static Contents ParseValues(const std::string& text, const std::filesystem::path& path);
     static Data NoValues(int format);
     static void RequireOwnKey(std::string_view key);
     void Take(Contents contents);
+    /// Takes the contents, and reports a damaged format as a damaged value is reported.
+    void TakeAndReport(Contents contents);
+    void RewriteOlderValues();
+    void ReportMissingKeys();
     void LeaveLaterFormat(DurableFile::Source source);
     DataCursor At(const Data& value, std::string_view key) const {
         DataCursor at(value, key);
@@ -152,6 +177,7 @@ private:
     std::string _lastFailure;
     std::set<std::string> _reportedKeys;
     std::optional<Limits> _limits;
+    Formats _formats;
     bool _isDirty = false;
     bool _hasReportedDamage = false;
     bool _holdsCommits = false;

@@ -12,7 +12,8 @@ class SaveStore : public Service<SaveStore> {
 public:
     /// The format of the saves that this version writes. A version that adds a field to a saved record, or drops one,
     /// raises it and gives the field that format beside its name (see `Fields::Since`); so does one that starts to
-    /// write a value always, which an earlier format may lack.
+    /// write a value always, which an earlier format may lack. What a save of each format holds is in
+    /// game/core/models/saved_keys.cpp, and a test holds that against a picture of each format.
     static constexpr int kFormat = 2;
 
     explicit SaveStore(const std::filesystem::path& folder) : file(folder / "save.json", Disk::Real(), kFormat) {}
@@ -43,6 +44,8 @@ public:
 
     /// Gives the limits that the fields of saved records name, such as what the configuration can give.
     static void SetLimits(Limits limits) { Get().file.SetLimits(std::move(limits)); }
+    /// Gives what the saves of each format hold, as the game's table of saved keys says.
+    static void SetFormats(KeyValueFile::Formats formats) { Get().file.SetFormats(std::move(formats)); }
 
     /// Throws `DataError` where the other form falls back: for a value without which the caller cannot go on.
     template <class T>

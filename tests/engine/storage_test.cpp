@@ -336,20 +336,91 @@ TEST_F(Storage, AValueIsReadByTheRulesOfItsFormatAndWhatTheGameNeverWritesIsDama
     EXPECT_THROW(FromData<Soldier>(Data::Parse(R"({"armour": 2})", "soldier.json")), DataError);
 }
 
-TEST_F(Storage, AFileStatesTheOldestFormatOfItsValuesAndNoneOfItsOwnKeys) {
-    Put("save.json", R"({"old": {"health": 1, "position": [0, 0, 0]}, "other": {"health": 2, "position": [0, 0, 0]}})");
-    {
-        KeyValueFile store(File(), Disk::Real(), 2);
-        EXPECT_FALSE(store.Has(KeyValueFile::kFormatKey));
-        EXPECT_THROW(store.Set(KeyValueFile::kFormatKey, 3), std::invalid_argument);
-        store.Set("old", ToData(Soldier{.health = 1, .shield = 9}));
-        ASSERT_TRUE(store.Commit());
-        EXPECT_THAT(Text("save.json"), testing::StartsWith("{\"formatVersion\":1,\"old\":"));
-        store.Erase("other");
-        ASSERT_TRUE(store.Commit());
+/// As the game's table of saved keys does for soldiers: each is read by the rules of its format and written as this
+/// version writes it. A level is a number, the same in every format.
+KeyValueFile::Formats SoldierFormats() {
+    return {.rewrite = [](std::string_view key, const DataCursor& stored) {
+        if (key == "level") return stored.data;
+        Soldier soldier;
+        ReadField(stored, soldier);
+        return ToData(soldier);
+    }};
+}
+
+TEST_F(Storage, TheFirstCommitAfterAnEarlierFormatWritesEveryValueAnewAndTheFileStatesItsOwnFormat) {
+    const std::string earlier =
+        R"({"old": {"health": 1, "position": [0, 0, 0]}, "other": {"health": 2, "position": 1}})";
+    // Whether the store is told the rules of each format, and what the first commit writes.
+    const std::pair<bool, std::string> kCases[] = {
+        {true, R"({"formatVersion":2,"old":{"health":1,"position":[0,0,0],"shield":5},"other":{"health":2,)"
+               R"("position":[1,1,1],"shield":5},"level":1})"},
+        // Without them the values stand as they are, and so does the format that they were written in.
+        {false, R"({"formatVersion":1,"old":{"health":1,"position":[0,0,0]},"other":{"health":2,"position":1},)"
+                R"("level":1})"},
+    };
+    for (const auto& [isTold, written] : kCases) {
+        SCOPED_TRACE(written);
+        SaveStore::DeleteFiles();
+        Put("save.json", earlier);
+        {
+            KeyValueFile store(File(), Disk::Real(), 2);
+            if (isTold) store.SetFormats(SoldierFormats());
+            EXPECT_FALSE(store.Has(KeyValueFile::kFormatKey));
+            EXPECT_THROW(store.Set(KeyValueFile::kFormatKey, 3), std::invalid_argument);
+            store.Set("level", 1);
+            ASSERT_TRUE(store.Commit());
+            EXPECT_EQ(Text("save.json"), written + "\n");
+            EXPECT_EQ(store.FormatOf("old"), isTold ? 2 : 1);
+            store.Set("level", 2);
+            ASSERT_TRUE(store.Commit());
+        }
+        EXPECT_EQ(Data::Parse(Text("save.json.previous"), "")[KeyValueFile::kFormatKey], Data(isTold ? 2 : 1));
+        // An earlier version keeps the file aside as one of a later format, and goes on from nothing.
+        KeyValueFile earlierVersion(File(), Disk::Real(), 1);
+        EXPECT_EQ(earlierVersion.Get("level", 0), isTold ? 0 : 2);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), isTold ? 1u : 0u);
+        if (isTold) {
+            EXPECT_THAT(errors,
+                        ElementsAre(HasSubstr("save.json is of format 2, which is later than this version's 1")));
+        }
     }
-    EXPECT_THAT(Text("save.json"), testing::StartsWith("{\"formatVersion\":2,\"old\":"));
-    EXPECT_EQ(KeyValueFile(File(), Disk::Real(), 2).Get<Soldier>("old").shield, 9);
+
+    // A value that cannot be read by the rules of its format is damage: it goes, once the copy is kept.
+    SaveStore::DeleteFiles();
+    Put("save.json", R"({"old": {"health": "x", "position": [0, 0, 0]}, "level": 1})");
+    KeyValueFile store(File(), Disk::Real(), 2);
+    store.SetFormats(SoldierFormats());
+    ASSERT_TRUE(store.Commit() && store.Commit());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: old.health: expected a number")));
+    EXPECT_EQ(Text("save.json"), Saved(1));
+    EXPECT_EQ(Text("save.json.kept-1"), R"({"old": {"health": "x", "position": [0, 0, 0]}, "level": 1})");
+}
+
+TEST_F(Storage, AStatedFormatThatNoVersionWritesIsDamageAndTheValuesStillRead) {
+    for (const std::string format : {R"("x")", "-1", "null", "0", "1.5", "[2]"}) {
+        SCOPED_TRACE(format);
+        SaveStore::DeleteFiles();
+        const std::string damaged = fmt::format(R"({{"formatVersion": {}, "level": 4}})", format);
+        Put("save.json", damaged);
+        Put("save.json.previous", Saved(3));
+        Restart();
+        SaveStore::HoldCommitsUntilSettled();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: formatVersion: ")));
+        EXPECT_TRUE(SaveStore::HasUnsettledDamage());
+        EXPECT_EQ(SaveStore::Load("level", 0), 4);
+        EXPECT_EQ(Text("save.json.kept-1"), damaged);
+        EXPECT_FALSE(exists(File("save.json.unreadable-1")));
+
+        // The owner goes on from the previous file, as from any damaged value.
+        EXPECT_TRUE(SaveStore::GoBackToPrevious([] {}));
+        EXPECT_EQ(SaveStore::Load("level", 0), 3);
+        SaveStore::Settle();
+        CommitLevel(5);
+        EXPECT_EQ(Text("save.json"), Saved(5));
+        EXPECT_EQ(Text("save.json.previous"), Saved(3));
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+    }
 }
 
 TEST_F(Storage, AFileOfALaterFormatIsKeptBeforeAnythingIsWrittenAndThePreviousOneIsUsed) {

@@ -13,6 +13,7 @@
 #include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/resource_models.h"
+#include "game/core/models/saved_keys.h"
 #include "game/core/signals/game_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "services/hooks/debug_options.h"
@@ -26,6 +27,7 @@ void GameContext::mapBindings() {
     // The level that the preferences keep is where a start goes on when neither copy of the save can be used.
     Preferences::HoldCommitsUntilSettled();
     SaveStore::SetLimits(SavedLimits());
+    SaveStore::SetFormats(SavedFormats());
 
     _gameSignals = injectionBinder->BindCrossContextSingletonSafely<GameSignals>();
     injectionBinder->BindCrossContextSingletonSafely<ModelSignals>();

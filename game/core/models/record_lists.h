@@ -29,6 +29,7 @@ struct FieldCodec<StoredRecords<T>> {
             if (!stored.records[i]) at.Item(i).Fail("a record must not be null");
     }
     static Data Write(const StoredRecords<T>& stored) { return ToData(stored.records); }
+    static std::string Shape(Shapes& shapes) { return shapes.Of<Records<T>>(); }
 };
 
 /// Throws `DataError` when the stored list has the wrong shape.

@@ -10,6 +10,7 @@
 #include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/saved_keys.h"
 #include "game/core/records/runtime_level_data_vo.h"
 #include "game/core/records/unit_vo.h"
 #include "tests/support/game_test.h"
@@ -251,24 +252,22 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
     for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
 }
 
-/// The level's progress as a later version of the game reads it, which has added a field and dropped one.
-struct LaterRuntimeLevelData : RuntimeLevelDataVo {
+/// A record as a later version of the game reads it, which has added a field to it and dropped `dropped`.
+template <class T>
+struct Later : T {
     static constexpr int kFormat = SaveStore::kFormat + 1;
+    static inline std::string dropped;
 
     int addedField = 7;
 
     void ListFields(Fields& fields) {
-        fields("dropPlacements", dropPlacements)("magnetPlacements", magnetPlacements);
-        fields("killedEnemyUnitCount", killedEnemyUnitCount)("enemyUnitCount", enemyUnitCount);
-        fields("currentSectionIndex", currentSectionIndex)("hasUnlockedMechForThisLevel", hasUnlockedMechForThisLevel);
-        fields("hasGenerateMechForThisLevel", hasGenerateMechForThisLevel);
-        fields("hasUnlockedMechDestroyedForThisLevel", hasUnlockedMechDestroyedForThisLevel);
-        fields("enemyCountPerSection", enemyCountPerSection).Dropped("combatCount", kFormat);
-        fields("addedField", addedField).Since(kFormat);
+        T::ListFields(fields);
+        fields.Dropped(dropped, kFormat)("addedField", addedField).Since(kFormat);
     }
 };
 
 TEST_F(DamagedSaves, ALaterFormatThatAddsAFieldAndDropsOneReadsTheSaveWhole) {
+    constexpr std::string_view kKey = "runtime_level_data";
     LayDown({"none"});
     Boot();
     KillAllEnemies();
@@ -276,15 +275,25 @@ TEST_F(DamagedSaves, ALaterFormatThatAddsAFieldAndDropsOneReadsTheSaveWhole) {
     SaveNow();
     game.reset();
     const fs::path file = dataFolder.path / "save.json";
-    const auto saved =
-        KeyValueFile(file, Disk::Real(), SaveStore::kFormat).Get<RuntimeLevelDataVo>("runtime_level_data");
+    const auto saved = KeyValueFile(file, Disk::Real(), SaveStore::kFormat).Get<RuntimeLevelDataVo>(kKey);
     ASSERT_GT(saved.currentSectionIndex + saved.killedEnemyUnitCount + saved.combatCount, 0);
-    const auto read = KeyValueFile(file, Disk::Real(), LaterRuntimeLevelData::kFormat)
-                          .Get<LaterRuntimeLevelData>("runtime_level_data");
-    Data expected = ToData(saved);
-    expected.Erase("combatCount");
-    expected["addedField"] = 7;
-    EXPECT_EQ(ToData(read), expected);
+
+    // Each field that the table says that the record holds today, dropped in turn.
+    const SavedKey* row = FindSavedKey(kKey);
+    ASSERT_TRUE(row);
+    Shapes shapes(SaveStore::kFormat);
+    const std::vector<std::string>& fields = shapes.records[row->shape(shapes)];
+    ASSERT_EQ(fields.size(), ToData(saved).Entries().size());
+    for (const std::string& field : fields) {
+        Later<RuntimeLevelDataVo>::dropped = field.substr(0, field.find(':'));
+        SCOPED_TRACE(Later<RuntimeLevelDataVo>::dropped);
+        const auto read =
+            KeyValueFile(file, Disk::Real(), Later<RuntimeLevelDataVo>::kFormat).Get<Later<RuntimeLevelDataVo>>(kKey);
+        Data expected = ToData(saved);
+        ASSERT_TRUE(expected.Erase(Later<RuntimeLevelDataVo>::dropped));
+        expected["addedField"] = 7;
+        EXPECT_EQ(ToData(read), expected);
+    }
     EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "engine/scene/scenes.h"
@@ -182,13 +184,16 @@ TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
     }
 }
 
+// Every save of today's format holds it, so the save is damaged and the previous copy, of the same level, goes on.
 TEST_F(Saving, ASaveThatHasLostTheLevelToLoadGoesOnWithTheLevelWhoseBaseItHolds) {
     SwitchToLevel(1);
+    Pause();
     Carry(kGrey, 5);
     EditSave([](Data& save) { save.Erase("loadLevelIndex"); });
     Boot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("loadLevelIndex: every save of format 2")));
     EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
-    EXPECT_EQ(game->Carried(kGrey), 5);
+    EXPECT_EQ(game->Carried(kGrey), 0);
     EXPECT_TRUE(Scenes::IsLoaded(game->Get<ILevelConfigDataModel>().GetLevelCycled(1).sceneName));
 }
 
