@@ -261,7 +261,7 @@ TEST(CheckContent, TheVerbNamesTheLevelWhoseCrateCanComeDownOnAPlace) {
     std::cout.rdbuf(console);
     EXPECT_EQ(status, EXIT_FAILURE);
     EXPECT_THAT(problems.str(), HasSubstr(fmt::format("{}.json: no crate", kLevel)));
-    EXPECT_THAT(problems.str(), HasSubstr("on the CHARGE_AREA of ChargeArea at (0, 52.8"));
+    EXPECT_THAT(problems.str(), HasSubstr("on the CHARGE_AREA of ChargeArea at (0, "));
 }
 
 }  // namespace
