@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
+#include "game/core/models/config_models.h"
 #include "game/core/models/history_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
@@ -10,6 +11,7 @@
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/runtime_upgrade_model.h"
+#include "game/core/models/saved_balance.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "tests/game/core/model_fixture.h"
@@ -86,8 +88,11 @@ TEST_F(SavedModels, ThePlayerKeepsHisPurseProgressAndSwitches) {
 
 TEST_F(SavedModels, EveryBuildingOfTheBaseComesBackAsItsOwnClass) {
     auto base = Make<RuntimeHqModel>();
-    for (const BuildingPlacement& placement : base->GetConfig())
-        base->AddBuilding(New<HqBuildingVo>(placement.buildingPoolKey, placement.placementName));
+    for (const BuildingPlacement& placement : base->GetConfig()) {
+        const auto building = New<HqBuildingVo>(placement.buildingPoolKey, placement.placementName);
+        ApplyLevelPrices(*building, PricesFor(*LoadConfig<CD_HqBuildingPrices>(), building->buildingType));
+        base->AddBuilding(building);
+    }
     auto airport = base->GetBuildingByType<AirportHqBuildingVo>(BuildingType::AIRPORT_BUILDING);
     airport->cachedPosition = {1, 0, 2};
     base->Save();
