@@ -4,10 +4,14 @@
 
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
+#include "game/core/config/saved_limits.h"
 #include "game/core/models/config_models.h"
 
 namespace fb {
 namespace {
+
+/// The buildings whose level is the player's rank.
+constexpr BuildingType kLevelIsTheRank[] = {BuildingType::RANK_AREA, BuildingType::SOLIDER_STACK};
 
 /// The last index of a per-level table that has entries.
 std::optional<int> LastIndexOf(const auto& table) {
@@ -30,6 +34,8 @@ std::optional<int> TopLevelOf(const HqBuildingVo& building, const UnlockConfig& 
          {LastIndexOf(building.buildingStatsVo->levelPrices), LastIndexOf(rule.buildingLevelsUnlockRank),
           LastIndexOf(rule.buildingLevelsEnabledLevel), ownTables ? std::optional(*ownTables - 1) : std::nullopt})
         if (last) top = std::min(top.value_or(*last), *last);
+    if (std::ranges::find(kLevelIsTheRank, building.buildingType) != std::end(kLevelIsTheRank))
+        top = std::min(top.value_or(TopRank()), TopRank());
     return top;
 }
 

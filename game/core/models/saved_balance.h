@@ -13,8 +13,8 @@ namespace fb {
 /// Gives the building the prices of its levels that the configuration holds, and the count of its levels.
 void ApplyLevelPrices(HqBuildingVo& building, const std::vector<Price>* prices);
 
-/// The building's highest level: the last that its prices, its unlock rule and its own tables all reach. Nothing
-/// for a building that has none of them.
+/// The building's highest level: the last that its prices, its unlock rule and its own tables all reach, and for one
+/// whose level is the rank, the top rank. Nothing for a building that has none of them.
 std::optional<int> TopLevelOf(const HqBuildingVo& building, const UnlockConfig& rule);
 
 /// Brings a building of the save to today's configuration: its template's tables, its prices, a level at most its top
