@@ -158,13 +158,17 @@ TEST_F(SavedModels, PropsComeBackAndAreClearedLastFirst) {
     auto props = Make<RuntimeBuildingModel>();
     for (PoolKey key : {PoolKey::Building_DropBox_1, PoolKey::Building_DropPod_1, PoolKey::Magnet})
         props->AddBuilding(New<BuildingVo>(key, PoolName(key)));
+    // Longer than a pod ever stands.
+    std::dynamic_pointer_cast<DropPodBuildingVo>(props->AllBuildings().at(1))->remainingTimeToDestroy = 1e30f;
     props->Save();
     Relaunch();
     EXPECT_THAT(Stored("runtime_building_model"), HasSubstr(R"("poolKey":53)"));
 
     props = Make<RuntimeBuildingModel>();
     props->Load();
-    EXPECT_TRUE(std::dynamic_pointer_cast<DropPodBuildingVo>(props->AllBuildings().at(1)));
+    const auto pod = std::dynamic_pointer_cast<DropPodBuildingVo>(props->AllBuildings().at(1));
+    ASSERT_TRUE(pod);
+    EXPECT_EQ(pod->remainingTimeToDestroy, DropPodBuildingVo::kLifetime);
     std::vector<std::string> removed;
     modelSignals->OnBuildingRemoved.AddListener(&owner, [&](const auto& prop) { removed.push_back(prop->name); });
     props->Clear();

@@ -210,6 +210,14 @@ TEST_F(RebalancedSaves, APlayerKeepsHisProgressUnderTheNewBalance) {
              EXPECT_EQ(Restored<UnitStackBuildingVo>(game, BuildingType::SOLIDER_STACK)->maxUnitCountLevels.at(12), 48);
              EXPECT_EQ(Restored<StorageHqBuildingVo>(game, BuildingType::STORAGE_BOX)->maxCapacity.at(1), 120);
          }},
+        {"a purse of another capacity",
+         nullptr,
+         [](Data& save) { save["player_currency"]["totalCapacity"] = 7; },
+         {},
+         std::nullopt,
+         [](GameSession& game) {
+             EXPECT_EQ(game.Get<IPlayerModel>().PlayerCurrency()->totalCapacity, CurrencyVo::kPileCapacity);
+         }},
         {"a section that no level has",
          nullptr,
          [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 1'000'000; },
