@@ -595,6 +595,8 @@ REBALANCED_LEVEL_FIELDS = {"greyTagCount", "radius", "level", "startingGreyTags"
 LEVEL_LISTS = {"entitiesToSpawn", "maxUnitCountLevels", "maxCapacity", "fireTimersInSeconds", "maxBombsPerLevel",
                "mountListPerLevel", "mountPricesPerLevel", "buildingLevelsUnlockRank", "buildingLevelsEnabledLevel"}
 RANK_LISTS = ("rankTextures", "rankSprites")
+# Numbers that say what a thing is, not how much of it: another side is another game, not another balance.
+IDENTITIES = {"team"}
 # The buildings whose level is the player's rank.
 RANK_BUILDINGS = ("RankArea", "SoldierStack")
 LAST_LEVEL = 5
@@ -636,7 +638,8 @@ def number_changes():
     for name, level in files:
         data = configuration(name)
         for path in numbers_of(data):
-            if level is not None and not REBALANCED_LEVEL_FIELDS & {key for key in path if isinstance(key, str)}:
+            keys = {key for key in path if isinstance(key, str)}
+            if level is not None and not REBALANCED_LEVEL_FIELDS & keys or IDENTITIES & keys:
                 continue
             number = holder_of(data, path)[0][path[-1]]
             if number == 0:
@@ -692,7 +695,9 @@ def rebalance_saves(playtest, scratch, moments):
     for level in range(LAST_LEVEL + 1):
         game = Game(playtest, scratch / f"start{level}")
         game.folder.mkdir()
-        game.run("campaign", "--levels", level)
+        report, log = game.run("campaign", "--levels", level)
+        if report.get("errors") or report.get("levels_won") != level:
+            raise Fault(f"the bot cannot win {level} levels: {log[-300:]}")
         saves.append(game.folder)
         dice = random.Random(level)
         for moment in range(moments):
