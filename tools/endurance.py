@@ -10,10 +10,15 @@
           where it stands with no error, and so must one without a field, unless it reports damage; with both copies
           unusable the game must go on at the level of the preferences, with the rank that level starts with, and the
           bot must win it; with a folder in the way of a copy or of a new file, the bot's win must be kept
+  rebalance  starts real saves of the first six levels, at their start and killed part way through, under the assets
+          with one number that a save copies or that bounds it halved or doubled, or one list by level of a building
+          or of the ranks shortened by one: each must start without damage at its level, section and tags, with its
+          rank and building levels as they were or at the new tops
 """
 import argparse
 import collections
 import json
+import os
 import pathlib
 import random
 import re
@@ -579,14 +584,208 @@ def real_saves(playtest, scratch):
     return saves
 
 
+
+# The rebalance trial: real saves started under a configuration with one number or one list changed.
+REBALANCED_FILES = ["Data/Config/CD_EntityData.json", "Data/Config/CD_HqBuildingPrices.json",
+                    "Data/Config/CD_PlayerHqConfig.json"]
+# The numbers of a level that its saves copy, or that bound what they hold.
+REBALANCED_LEVEL_FIELDS = {"greyTagCount", "radius", "level", "startingGreyTags", "startingYellowTags",
+                           "requiredRankToFinishLevel", "columns", "rows", "start"}
+# Lists by level whose length bounds a saved level: of each building's template, its unlock rule and its prices.
+LEVEL_LISTS = {"entitiesToSpawn", "maxUnitCountLevels", "maxCapacity", "fireTimersInSeconds", "maxBombsPerLevel",
+               "mountListPerLevel", "mountPricesPerLevel", "buildingLevelsUnlockRank", "buildingLevelsEnabledLevel"}
+RANK_LISTS = ("rankTextures", "rankSprites")
+# Numbers that say what a thing is, not how much of it: another side is another game, not another balance.
+IDENTITIES = {"team"}
+# The buildings whose level is the player's rank.
+RANK_BUILDINGS = ("RankArea", "SoldierStack")
+LAST_LEVEL = 5
+# Rebalance: a change of the assets, the level whose file it changes or None for all, and the building levels and
+# rank that it lowers: a map from a building's name, or "rank", to its new top.
+Rebalance = collections.namedtuple("Rebalance", "what files level tops")
+
+
+def numbers_of(value):
+    """The path of every number inside a JSON value."""
+    for path in places(value):
+        holder, key = holder_of(value, path)
+        if type(holder[key]) in (int, float):
+            yield path
+
+
+def scaled(number, factor):
+    """Half or twice a number, an integer staying one."""
+    return int(number * factor) if isinstance(number, int) else number * factor
+
+
+def placement_names():
+    """The buildings of the base by their template, and by their type."""
+    placements = configuration("Data/Config/CD_PlayerHqConfig.json")["headquartersConfigVo"]["buildingPlacements"]
+    templates = configuration("Data/Config/CD_EntityData.json")["entityDataMap"]
+    by_template = collections.defaultdict(list)
+    by_type = collections.defaultdict(list)
+    for placement in placements:
+        key = placement["buildingPoolKey"]
+        by_template[key].append(placement["placementName"])
+        by_type[templates.get(key, {}).get("buildingType")].append(placement["placementName"])
+    return by_template, by_type
+
+
+def number_changes():
+    """Each number that a save copies or that bounds it, halved and doubled in turn."""
+    files = [(name, None) for name in REBALANCED_FILES]
+    files += [(f"Data/Levels/Level{level}.json", level) for level in range(LAST_LEVEL + 1)]
+    for name, level in files:
+        data = configuration(name)
+        for path in numbers_of(data):
+            keys = {key for key in path if isinstance(key, str)}
+            if level is not None and not REBALANCED_LEVEL_FIELDS & keys or IDENTITIES & keys:
+                continue
+            number = holder_of(data, path)[0][path[-1]]
+            if number == 0:
+                continue
+            for word, factor in (("halved", 0.5), ("doubled", 2)):
+                yield Rebalance(f"{name} {dotted(path)} {word}", {name: replaced(path, lambda n=number, f=factor:
+                                                                              scaled(n, f))}, level, {})
+
+
+def list_changes():
+    """Each building's lists by level and the ranks' lists, each shortened by one, with the tops they leave."""
+    by_template, by_type = placement_names()
+    shorten = lambda items: items[:-1]
+    entities = configuration("Data/Config/CD_EntityData.json")["entityDataMap"]
+    for key, template in entities.items():
+        for field in LEVEL_LISTS & template.keys():
+            if len(template[field]) > 1:
+                top = len(template[field]) - 2
+                yield Rebalance(f"{key}.{field} shortened", {"Data/Config/CD_EntityData.json": shortened(
+                    ("entityDataMap", key, field), shorten)}, None, {name: top for name in by_template[key]})
+    for index, rule in enumerate(configuration("Data/Config/CD_HqUnlockConfig.json")["unlockConfig"]):
+        for field in LEVEL_LISTS & rule.keys():
+            if len(rule[field]) > 1:
+                yield Rebalance(f"the unlock rule of {rule['referencedBuildingPlacementName']}.{field} shortened",
+                                {"Data/Config/CD_HqUnlockConfig.json": shortened(("unlockConfig", index, field),
+                                                                                shorten)},
+                                None, {rule["referencedBuildingPlacementName"]: len(rule[field]) - 2})
+    for kind, rows in configuration("Data/Config/CD_HqBuildingPrices.json")["hqBuildingPrices"].items():
+        # Row entry L buys level L + 1.
+        changes = {currency: shortened(("hqBuildingPrices", kind, currency), shorten) for currency in rows}
+        top = max(map(len, rows.values())) - 1
+        yield Rebalance(f"the prices of {kind} shortened", {"Data/Config/CD_HqBuildingPrices.json": lambda data, c=changes: [
+            change(data) for change in c.values()]}, None, {name: top for name in by_type[kind]})
+    top = len(configuration("Data/Config/CD_Ranks.json")["rankTextures"]) - 2
+    yield Rebalance("the ranks shortened", {"Data/Config/CD_Ranks.json": lambda data: [
+        shortened((name,), shorten)(data) for name in RANK_LISTS]}, None, {"rank": top, **{
+            name: top for name in RANK_BUILDINGS}})
+
+
+def rebalanced_assets(rebalance, folder):
+    """A copy of the assets with the change applied; the files that it leaves alone are links."""
+    shutil.copytree(ASSETS, folder, copy_function=os.link)
+    for name, change in rebalance.files.items():
+        data = configuration(name)
+        change(data)
+        (folder / name).unlink()
+        (folder / name).write_text(json.dumps(data))
+
+
+def rebalance_saves(playtest, scratch, moments):
+    """Saves of each level, at its start and killed at moments of its play, each with its report."""
+    saves = []
+    for level in range(LAST_LEVEL + 1):
+        game = Game(playtest, scratch / f"start{level}")
+        game.folder.mkdir()
+        report, log = game.run("campaign", "--levels", level)
+        if report.get("errors") or report.get("levels_won") != level:
+            raise Fault(f"the bot cannot win {level} levels: {log[-300:]}")
+        saves.append(game.folder)
+        dice = random.Random(level)
+        for moment in range(moments):
+            killed = Game(playtest, scratch / f"level{level}-{moment}")
+            shutil.copytree(game.folder, killed.folder)
+            killed.kill_while_playing(dice.randrange(1000), dice.uniform(0.3, 2.5))
+            if json.loads((killed.folder / "save.json").read_text()).get("currentLevelIndex", 0) <= LAST_LEVEL:
+                saves.append(killed.folder)
+    return [(save, state_of(playtest, save, None)) for save in saves]
+
+
+def state_of(playtest, save, assets):
+    """The report of a copy of a save folder, under the assets given or the game's own, and its log."""
+    with tempfile.TemporaryDirectory() as folder:
+        copy = pathlib.Path(folder) / "save"
+        shutil.copytree(save, copy)
+        arguments = ["--assets", assets] if assets else []
+        return Game(playtest, copy).run("state", *arguments)
+
+
+def rebalance_losses(rebalance, report, log, then):
+    """What a start under the change lost of the start before it, if anything."""
+    if report.get("errors"):
+        return [f"damage: {' '.join(log.split())[-300:]}"]
+    lost = [name for name in ("level", "section", "grey", "yellow") if report.get(name) != then.get(name)]
+    tops = rebalance.tops
+    if report.get("rank") not in (then["rank"], min(then["rank"], tops.get("rank", then["rank"]))):
+        lost.append(f"rank {then['rank']} became {report.get('rank')}")
+    for name, level in then["buildings"].items():
+        if (now := report.get("buildings", {}).get(name)) not in (level, min(level, tops.get(name, level))):
+            lost.append(f"{name} at {level} became {now}")
+    return lost
+
+
+def rebalance_trial(playtest, scratch, jobs, moments):
+    """Answers how many changes there were, how many starts were tried, and each start that lost anything."""
+    saves = rebalance_saves(playtest, scratch, moments)
+    for save, (report, log) in saves:
+        if report["errors"]:
+            raise Fault(f"the save {save.name} does not start cleanly: {log[:300]}")
+    changes = [*number_changes(), *list_changes()]
+
+    def one(numbered):
+        number, rebalance = numbered
+        assets = scratch / f"assets{number}"
+        rebalanced_assets(rebalance, assets)
+        losses, tried = [], 0
+        try:
+            check, _ = state_of_new(playtest, assets)
+            if check.get("errors"):
+                return 0, []
+            for save, (then, _) in saves:
+                if rebalance.level is not None and then["level"] != rebalance.level:
+                    continue
+                tried += 1
+                try:
+                    report, log = state_of(playtest, save, assets)
+                    lost = rebalance_losses(rebalance, report, log, then)
+                except Fault as fault:
+                    lost = [str(fault)]
+                if lost:
+                    losses.append(f"{rebalance.what}, {save.name}: {'; '.join(lost)}")
+        finally:
+            shutil.rmtree(assets, ignore_errors=True)
+        return tried, losses
+
+    with ThreadPoolExecutor(jobs) as pool:
+        results = list(pool.map(one, enumerate(changes)))
+    return len(changes), sum(tried for tried, _ in results), [loss for _, losses in results for loss in losses]
+
+
+def state_of_new(playtest, assets):
+    """The report of a new game under the assets: a change that the game itself refuses is no balance."""
+    with tempfile.TemporaryDirectory() as folder:
+        return Game(playtest, pathlib.Path(folder)).run("state", "--assets", assets)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("trial", choices=["kill", "damage"])
+    parser.add_argument("trial", choices=["kill", "damage", "rebalance"])
     parser.add_argument("--rounds", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--playtest", default=ROOT / "build" / "playtest")
+    parser.add_argument("--moments", type=int, default=1, help="rebalance: the moments of each level killed at")
     options = parser.parse_args()
+    if options.trial == "rebalance":
+        return rebalance_main(options)
 
     losses = []
     with tempfile.TemporaryDirectory() as folder:
@@ -619,6 +818,20 @@ def main():
             results = list(pool.map(survives, range(count)))
     print(f"{sum(results)} of {count} games survived")
     return 0 if all(results) and not losses else 1
+
+
+def rebalance_main(options):
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            changes, starts, losses = rebalance_trial(options.playtest, pathlib.Path(folder), options.jobs,
+                                                      options.moments)
+        except Fault as fault:
+            print(f"The trial cannot begin: {fault}")
+            return 1
+    for loss in losses:
+        print(loss, flush=True)
+    print(f"{changes} changes of the balance, {starts} saves started under them, {len(losses) or 'none'} lost anything")
+    return 1 if losses else 0
 
 
 if __name__ == "__main__":

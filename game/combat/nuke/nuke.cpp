@@ -103,7 +103,6 @@ void FireNukeCommand::Finish() {
 }
 
 void InstantFireNukeCommand::Execute() {
-    constexpr float kExtraRechargeSeconds = 10;
     constexpr float kRealSecondsToRestock = 2;
     auto* silo = FindHqComponent<NukeHqBuildingMono>(*_runtimeHqModel, BuildingType::NUKE_BUILDING);
     if (!silo) return;
@@ -111,7 +110,7 @@ void InstantFireNukeCommand::Execute() {
     silo->CloseLid();
     silo->ReleaseButton();
     silo->DisableNukeVisual();
-    silo->ResetFireTimerWithDelay(kExtraRechargeSeconds);
+    silo->ResetFireTimerWithDelay(NukeBuildingVo::kExtraRechargeSeconds);
     tween::Delay(silo, kRealSecondsToRestock, [silo] { silo->EnableNukeVisual(); }).Unscaled();
     commandBinder->RunCommand<FireNukeCommand>(silo);
     EventLogs::RunNukeFireLog(*commandBinder);

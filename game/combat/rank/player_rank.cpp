@@ -7,6 +7,7 @@
 #include "game/core/models/record_lists.h"
 #include "game/core/models/resource_models.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/records/clamped.h"
 #include "game/core/signals/gameplay_signals.h"
 #include "game/core/signals/model_signals.h"
 #include "game/core/signals/screen_keys.h"
@@ -22,7 +23,7 @@ void UpdateLocks(const HqBuildingVo& building, Inactive inactive, const IHqUnloc
                  const IRankDataModel& ranks) {
     const std::vector<int>& unlockRanks = rules.GetRequirements(building.name).buildingLevelsUnlockRank;
     // Without a table the building is always unlocked, and the badge never shows.
-    const int rank = unlockRanks.empty() ? 0 : unlockRanks.at(building.buildingStatsVo->buildingLevel);
+    const int rank = unlockRanks.empty() ? 0 : ClampedAt(unlockRanks, building.buildingStatsVo->buildingLevel);
     for (auto* lock : building.gameObjectRef->GetAllInChildren<HqBuildingUnlockAtLevelProgress>(inactive))
         lock->UpdateVisuals(ranks.GetRankTexture(rank));
 }

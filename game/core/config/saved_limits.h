@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/core/fields.h"
-
 namespace fb {
 
-/// The values of the limits that saved records name (game/core/records/saved_bounds.h), from the configuration: the
-/// highest rank, unit level and building level that it can give, the largest crate and the shortest wait of a
-/// building. Bad configuration throws `DataError`.
-Limits SavedLimits();
+/// The highest rank that the configuration gives. A save may hold a higher one, of a version that gave more ranks.
+/// Bad configuration throws `DataError`.
+int TopRank();
 
 }  // namespace fb

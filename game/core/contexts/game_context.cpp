@@ -6,7 +6,6 @@
 #include "framework/commands/command_binder.h"
 #include "framework/kernel/injection_binder.h"
 #include "framework/update/scene_update_provider.h"
-#include "game/core/config/saved_limits.h"
 #include "game/core/flow/boot.h"
 #include "game/core/flow/scene_loading.h"
 #include "game/core/models/custom_pool_model.h"
@@ -26,7 +25,6 @@ void GameContext::mapBindings() {
     SaveStore::HoldCommitsUntilSettled();
     // The level that the preferences keep is where a start goes on when neither copy of the save can be used.
     Preferences::HoldCommitsUntilSettled();
-    SaveStore::SetLimits(SavedLimits());
     SaveStore::SetFormats(SavedFormats());
 
     _gameSignals = injectionBinder->BindCrossContextSingletonSafely<GameSignals>();

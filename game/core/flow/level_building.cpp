@@ -9,6 +9,7 @@
 #include "game/core/models/runtime_hq_model.h"
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
+#include "game/core/models/saved_balance.h"
 #include "game/core/records/unit_vo.h"
 #include "game/core/rules/building_rules.h"
 
@@ -19,10 +20,7 @@ void ConfigureHqBuilding(HqBuildingVo& building, const BuildingPlacement& placem
     constexpr int kFirstOrderInHq = 2;
     BuildingVoExt::ApplyPlacementData(building, placement);
     building.orderInHq = kFirstOrderInHq + static_cast<int>(index);
-    if (const std::vector<Price>* levelPrices = prices.GetAllPriceFor(building.buildingType)) {
-        building.buildingStatsVo->buildingMaxLevel = static_cast<int>(levelPrices->size());
-        building.buildingStatsVo->levelPrices = *levelPrices;
-    }
+    ApplyLevelPrices(building, prices.GetAllPriceFor(building.buildingType));
 }
 
 void LoadHeadQuartersFromConfig::Execute() {

@@ -152,6 +152,8 @@ void InitializeLevelCommand::Abandon() {
 void InitializeLevelCommand::ApplySectionOverride() {
     if (const int section = _levelConfigDataModel->GetOverrideStartSectionIndex(); section >= 0)
         _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex = section;
+    BringWithinLevel(*_runtimeLevelDataModel->runtimeLevelDataVo(),
+                     _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex()));
 }
 
 void InitializeLevelCommand::SetUpBase() {

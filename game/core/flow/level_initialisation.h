@@ -74,6 +74,7 @@ class InitializeLevelCommand : public MVCCommand<> {
     void TryToRecover(const LevelVo& level);
     void Abandon();
 
+    /// Also checks the section, and brings the saved crates within the level, before anything uses them.
     void ApplySectionOverride();
     void SetUpBase();
     void PopulateAndSave(const LevelVo& level);

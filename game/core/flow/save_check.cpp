@@ -9,9 +9,35 @@
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/runtime_upgrade_model.h"
+#include "game/core/records/runtime_level_data_vo.h"
 #include "game/core/rules/building_rules.h"
 
 namespace fb {
+namespace {
+
+void CheckSection(int section, const LevelVo& level) {
+    if (section < 0 || section >= std::ssize(level.sectionStartPositions))
+        throw DataError(fmt::format("save.json: runtime_level_data.currentSectionIndex: {} is no section of {}",
+                                    section, level.levelId));
+}
+
+}  // namespace
+
+void BringWithinLevel(RuntimeLevelDataVo& saved, const LevelVo& level) {
+    // Points are written with fewer digits than they are reckoned with.
+    constexpr float kSamePoint = 0.01f;
+
+    CheckSection(saved.currentSectionIndex, level);
+    int largest = 0;
+    for (const DropPlacement& drop : level.dropPlacements) largest = std::max(largest, drop.greyTagCount);
+    for (DropPlacement& drop : saved.dropPlacements) {
+        const auto same = std::ranges::find_if(level.dropPlacements, [&drop](const DropPlacement& given) {
+            return Distance(given.point, drop.point) < kSamePoint;
+        });
+        drop.greyTagCount =
+            same != level.dropPlacements.end() ? same->greyTagCount : std::min(drop.greyTagCount, largest);
+    }
+}
 
 void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
     for (const auto& unit : _runtimeUnitModel->AllUnits()) CheckAgainstTemplate(*unit, &UnitVo::unitType);
@@ -28,9 +54,7 @@ void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
     _playerModel->currentMount();
     _runtimeUpgradeModel->currentUpgradeLevel();
 
-    const int section = _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex;
-    if (section < 0 || section >= std::ssize(level.sectionStartPositions))
-        throw DataError(fmt::format("The save is in section {}, which {} does not have", section, level.levelId));
+    CheckSection(_runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex, level);
 }
 
 template <class T, class Kind>

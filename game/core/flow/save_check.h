@@ -12,6 +12,12 @@ class IRuntimeLevelDataModel;
 class IRuntimeUnitModel;
 class IRuntimeUpgradeModel;
 struct LevelVo;
+struct RuntimeLevelDataVo;
+
+/// Throws `DataError`, naming the file and the key, where the saved section is none of the level's, before anything
+/// places by it. Brings each saved crate to the size that the level gives the crate at its point, or where the level
+/// has none there, to at most its largest.
+void BringWithinLevel(RuntimeLevelDataVo& saved, const LevelVo& level);
 
 /// Throws `DataError` when what was loaded has the right shape and still cannot be played, so that the level goes to
 /// its recovery at once and does not fail at some later step. It also reads the saved values that play reads only

@@ -21,24 +21,36 @@ int LevelConfigDataModel::GetOverrideStartRankIndex() const { return _config->st
 
 void EntityDataModel::PostConstruct() { _config = LoadConfig<CD_EntityData>(); }
 
+std::shared_ptr<const BaseGameEntityVo> TemplateFor(const CD_EntityData& templates, PoolKey poolKey) {
+    const auto entry = templates.entityDataMap.find(poolKey);
+    return entry == templates.entityDataMap.end() ? nullptr : entry->second;
+}
+
 std::shared_ptr<const BaseGameEntityVo> EntityDataModel::GetDataFor(PoolKey poolKey) const {
-    const auto entry = _config->entityDataMap.find(poolKey);
-    return entry == _config->entityDataMap.end() ? nullptr : entry->second;
+    return TemplateFor(*_config, poolKey);
 }
 
 void HqPriceConfigModel::PostConstruct() { _config = LoadConfig<CD_HqBuildingPrices>(); }
 
+const std::vector<Price>* PricesFor(const CD_HqBuildingPrices& prices, BuildingType buildingType) {
+    const auto entry = prices.hqBuildingPrices.find(buildingType);
+    return entry == prices.hqBuildingPrices.end() ? nullptr : &entry->second;
+}
+
 const std::vector<Price>* HqPriceConfigModel::GetAllPriceFor(BuildingType buildingType) const {
-    const auto entry = _config->hqBuildingPrices.find(buildingType);
-    return entry == _config->hqBuildingPrices.end() ? nullptr : &entry->second;
+    return PricesFor(*_config, buildingType);
 }
 
 void HqUnlockConfigModel::PostConstruct() { _config = LoadConfig<CD_HqUnlockConfig>(); }
 
-const UnlockConfig& HqUnlockConfigModel::GetRequirements(std::string_view name) const {
+const UnlockConfig& RuleFor(const CD_HqUnlockConfig& rules, std::string_view name) {
     static const UnlockConfig kEmptyRule;
-    const auto rule = std::ranges::find(_config->unlockConfig, name, &UnlockConfig::referencedBuildingPlacementName);
-    return rule == _config->unlockConfig.end() ? kEmptyRule : *rule;
+    const auto rule = std::ranges::find(rules.unlockConfig, name, &UnlockConfig::referencedBuildingPlacementName);
+    return rule == rules.unlockConfig.end() ? kEmptyRule : *rule;
+}
+
+const UnlockConfig& HqUnlockConfigModel::GetRequirements(std::string_view name) const {
+    return RuleFor(*_config, name);
 }
 
 }  // namespace fb

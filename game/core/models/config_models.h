@@ -33,6 +33,13 @@ public:
     virtual int GetOverrideStartRankIndex() const = 0;
 };
 
+/// The template of that key, or null. The models below hand out the same.
+std::shared_ptr<const BaseGameEntityVo> TemplateFor(const CD_EntityData& templates, PoolKey poolKey);
+/// The prices of that building's levels, or null for one that is not paid.
+const std::vector<Price>* PricesFor(const CD_HqBuildingPrices& prices, BuildingType buildingType);
+/// The unlock rule of the building of that placement name, or one that holds nothing back.
+const UnlockConfig& RuleFor(const CD_HqUnlockConfig& rules, std::string_view name);
+
 /// The templates of units and buildings. Copy one with `EntityVoExt::CloneNewInstance`.
 class IEntityDataModel {
 public:

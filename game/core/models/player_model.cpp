@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/save_store.h"
+#include "game/core/config/saved_limits.h"
 #include "game/core/records/saved_bounds.h"
 
 namespace fb {
@@ -72,7 +73,9 @@ void PlayerModel::SetCurrentLevelIndex(int index) {
 }
 
 int PlayerModel::playerRankIndex() const {
-    if (!_cachedRankIndex) _cachedRankIndex = SaveStore::Load(kRankKey, 0, kNoRankYet, kTopRank);
+    // A rank beyond the ranks of today's configuration is its top one.
+    if (!_cachedRankIndex)
+        _cachedRankIndex = std::min(SaveStore::Load(kRankKey, 0, kNoRankYet, kLargestCount), TopRank());
     return *_cachedRankIndex;
 }
 

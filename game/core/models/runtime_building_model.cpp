@@ -33,6 +33,8 @@ void RuntimeBuildingModel::Save() { SaveRecordsWithPoses(kKey, _buildings); }
 void RuntimeBuildingModel::Load() {
     if (!HasSavedProgress()) return;
     _buildings = LoadRecords<BuildingVo>(kKey);
+    // A save of another balance may hold a longer wait than today's.
+    for (const auto& building : _buildings) building->CapWaits();
     modelSignals->OnBuildingsLoaded.Dispatch(_buildings);
 }
 

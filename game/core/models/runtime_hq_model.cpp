@@ -3,6 +3,7 @@
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
 #include "game/core/models/record_lists.h"
+#include "game/core/models/saved_balance.h"
 #include "game/core/signals/model_signals.h"
 
 namespace fb {
@@ -59,6 +60,7 @@ void RuntimeHqModel::Save() {
 void RuntimeHqModel::Load() {
     if (!HasSavedProgress()) return;
     _buildings = LoadRecords<HqBuildingVo>(kKey);
+    for (const auto& building : _buildings) Rebalance(*building);
     modelSignals->OnHqBuildingsLoaded.Dispatch(_buildings);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -14,6 +15,8 @@ namespace fb {
 class BuildingVo : public BaseGameEntityVo {
 public:
     void ListFields(Fields& fields) override;
+    /// Shortens each remaining time to at most its full wait, which a save of another balance may exceed.
+    virtual void CapWaits() {}
 
     BuildingType buildingType = BuildingType::NONE;
 };
@@ -44,6 +47,11 @@ public:
 
     void ListFields(Fields& fields) override;
 
+    /// Takes the tables that the configuration gives the building from `original`, today's template of the same kind,
+    /// in place of the copies that a save holds, which another balance may have written. Progress stays as it is.
+    virtual void TakeConfigurationFrom(const HqBuildingVo& /*original*/) {}
+    /// How many levels the record's own per-level tables give, or nothing where it has none.
+    virtual std::optional<int> LevelsOfOwnTables() const { return std::nullopt; }
     /// The building's index in the base's configuration, plus 2.
     int orderInHq = 0;
     /// Never null.
@@ -78,10 +86,14 @@ public:
 class DropPodBuildingVo : public BuildingVo {
 public:
     void ListFields(Fields& fields) override;
+    void CapWaits() override { remainingTimeToDestroy = std::min(remainingTimeToDestroy, kLifetime); }
 
     bool hasDropped = false;
     bool hasOpened = false;
     bool isContentVisible = false;
+    /// The seconds that a pod stands before it goes.
+    static constexpr float kLifetime = 30;
+
     float remainingTimeToDestroy = 0;
     /// Not saved.
     bool isPlayerPresent = false;

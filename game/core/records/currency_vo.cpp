@@ -62,10 +62,12 @@ std::shared_ptr<CurrencyVo> CurrencyVo::Clone() const {
 }
 
 void CurrencyVo::ListFields(Fields& fields) {
-    fields("currencies", currencies)("hasCapacity", hasCapacity)("totalCapacity", totalCapacity);
+    fields("currencies", currencies)("hasCapacity", hasCapacity)("totalCapacity", totalCapacity)
+        .Within(0, kLargestCount);
+    // A stored capacity is the one that the version which wrote it gave: the purse holds today's.
     fields.Check([this] {
-        if (totalCapacity == (hasCapacity ? kPileCapacity : 0)) return std::string();
-        return fmt::format("totalCapacity {} is none that the game gives", totalCapacity);
+        totalCapacity = hasCapacity ? kPileCapacity : 0;
+        return std::string();
     });
 }
 

@@ -11,6 +11,8 @@ namespace fb {
 class StorageHqBuildingVo : public HqBuildingVo {
 public:
     void ListFields(Fields& fields) override;
+    void TakeConfigurationFrom(const HqBuildingVo& original) override;
+    std::optional<int> LevelsOfOwnTables() const override;
 
     /// Grey tags, per level.
     std::vector<int> maxCapacity;
@@ -22,6 +24,9 @@ public:
     int GetCurrentLevelMaxBombClamped() const;
 
     void ListFields(Fields& fields) override;
+    void TakeConfigurationFrom(const HqBuildingVo& original) override;
+    std::optional<int> LevelsOfOwnTables() const override;
+    void CapWaits() override;
 
     /// Not saved.
     bool hasPlayerGrabbedPlane = false;
@@ -63,6 +68,8 @@ public:
     int GetClampedMountPriceForCurrentBuildingLevel() const;
 
     void ListFields(Fields& fields) override;
+    void TakeConfigurationFrom(const HqBuildingVo& original) override;
+    std::optional<int> LevelsOfOwnTables() const override;
 
     std::vector<MountType> mountListPerLevel;
     std::vector<int> mountPricesPerLevel;
@@ -77,7 +84,13 @@ public:
 /// The nuke's silo.
 class NukeBuildingVo : public HqBuildingVo {
 public:
+    /// What a fire at once adds to the next recharge.
+    static constexpr float kExtraRechargeSeconds = 10;
+
     void ListFields(Fields& fields) override;
+    void TakeConfigurationFrom(const HqBuildingVo& original) override;
+    std::optional<int> LevelsOfOwnTables() const override;
+    void CapWaits() override;
 
     float remainingTimeToNextFire = 0;
     /// Per level.
@@ -103,6 +116,8 @@ public:
     float GetSpawnIntervalLevel(int level) const;
 
     void ListFields(Fields& fields) override;
+    void TakeConfigurationFrom(const HqBuildingVo& original) override;
+    std::optional<int> LevelsOfOwnTables() const override;
 
     /// Per level.
     std::vector<SpawnerUnitData> entitiesToSpawn;
@@ -116,6 +131,8 @@ public:
     int GetUnitCountLevelClamped() const;
 
     void ListFields(Fields& fields) override;
+    void TakeConfigurationFrom(const HqBuildingVo& original) override;
+    std::optional<int> LevelsOfOwnTables() const override;
 
     UnitType unitType = UnitType::BASE;
     std::vector<int> maxUnitCountLevels;

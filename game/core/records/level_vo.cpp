@@ -81,7 +81,8 @@ void AppendSection(const Section& section, LevelVo& level) {
 }  // namespace
 
 void DropPlacement::ListFields(Fields& fields) {
-    fields("point", point)("radius", radius)("greyTagCount", greyTagCount).Within(0, kLargestDrop);
+    // A saved crate larger than its level gives is brought down to it at the restore.
+    fields("point", point)("radius", radius)("greyTagCount", greyTagCount).Within(0, kLargestCount);
 }
 
 void FieldCodec<LevelVo>::Read(const DataCursor& at, LevelVo& level) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/fields.h"
 
-// The ranges in which the game keeps the numbers that it saves. A saved number outside its range has been damaged.
+// The ranges in which the game keeps the numbers that it saves. A saved number outside its range has been damaged. None
+// names a limit of the configuration: a save of another balance holds copies of that, which the restore brings within
+// today's (game/core/models/saved_balance.h).
 
 namespace fb {
 
@@ -20,14 +22,5 @@ inline constexpr float kLongestWait = 1'000'000;
 
 /// A rank, and so the player's unit level, before he has one.
 inline constexpr int kNoRankYet = -1;
-
-/// Limits that the configuration gives (see game/core/config/saved_limits.h).
-inline constexpr Limit kTopRank{"top rank"};
-inline constexpr Limit kTopUnitLevel{"top unit level"};
-inline constexpr Limit kTopBuildingLevel{"top building level"};
-/// Each tag of a crate is a scene object.
-inline constexpr Limit kLargestDrop{"largest drop"};
-/// Of the waits between two soldiers of a tent or two bombs of the airport: with none, one comes every frame.
-inline constexpr Limit kShortestWait{"shortest wait"};
 
 }  // namespace fb

@@ -61,7 +61,8 @@ std::shared_ptr<BaseStatsVo> BuildingStatsVo::Clone() const {
 
 void BuildingStatsVo::ListFields(Fields& fields) {
     BaseStatsVo::ListFields(fields);
-    fields("buildingLevel", buildingLevel).Within(0, kTopBuildingLevel);
+    // A level above today's top is brought down to it at the restore.
+    fields("buildingLevel", buildingLevel).Within(0, kLargestCount);
     // One more than the top level, or 0 for a building without prices.
     fields("buildingMaxLevel", buildingMaxLevel).Within(0, kLargestCount);
     fields("shouldBeVisible", shouldBeVisible)("shouldBeUnlocked", shouldBeUnlocked);
@@ -84,8 +85,8 @@ std::shared_ptr<BaseStatsVo> UnitStatsVo::Clone() const {
 void UnitStatsVo::ListFields(Fields& fields) {
     // A unit is made at the health of its level, and its record goes once it has died.
     BaseStatsVo::ListFields(fields, 1);
-    // The player's unit level is his rank.
-    fields("unitLevel", unitLevel).Within(kNoRankYet, kTopUnitLevel)("isControlledByPlayer", isControlledByPlayer);
+    // The player's unit level is his rank. Tables by level give a level beyond them their last entry.
+    fields("unitLevel", unitLevel).Within(kNoRankYet, kLargestCount)("isControlledByPlayer", isControlledByPlayer);
     fields("detectRange", detectRange)("randomOffset", randomOffset);
 }
 

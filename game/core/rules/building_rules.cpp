@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/core/records/clamped.h"
 #include "game/core/records/clone_ext.h"
 
 namespace fb::BuildingVoExt {
@@ -11,10 +12,8 @@ namespace {
 
 bool MeetsThreshold(const HqBuildingVo& building, const std::vector<int>& thresholdPerLevel, int value) {
     if (thresholdPerLevel.empty()) return true;
-    const int level = building.buildingStatsVo->buildingLevel;
-    if (level < 0 || level >= std::ssize(thresholdPerLevel))
-        throw std::out_of_range(fmt::format("The unlock rule of {} has no entry for level {}", building.name, level));
-    return value >= thresholdPerLevel[level];
+    // A level beyond the rule's table, as another configuration may have given, is held to its top entry.
+    return value >= ClampedAt(thresholdPerLevel, building.buildingStatsVo->buildingLevel);
 }
 
 }  // namespace

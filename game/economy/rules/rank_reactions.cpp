@@ -30,9 +30,12 @@ void SyncStorageLevelWithPlayerRankCommand::Execute() {
 
     int& level = storage->buildingStatsVo->buildingLevel;
     const int oldLevel = level;
-    for (int i = 0; i < std::ssize(rule.buildingLevelsUnlockRank); ++i) {
+    // Only the levels that both tables give.
+    const auto levels =
+        std::min(std::ssize(rule.buildingLevelsUnlockRank), std::ssize(rule.buildingLevelsEnabledLevel));
+    for (int i = 0; i < levels; ++i) {
         const bool hasRank = _playerModel->playerRankIndex() >= rule.buildingLevelsUnlockRank[i];
-        if (hasRank && rule.buildingLevelsEnabledLevel.at(i) >= _playerModel->currentLevelIndex()) level = i;
+        if (hasRank && rule.buildingLevelsEnabledLevel[i] >= _playerModel->currentLevelIndex()) level = i;
     }
     if (level != oldLevel) _modelSignals->OnHqBuildingUpdated.Dispatch(storage);
 }

@@ -15,7 +15,6 @@ namespace fb {
 namespace {
 
 constexpr int kFirstLevelIndex = 3;
-constexpr float kLifetime = 30;
 constexpr float kSecondsToLand = 2.5f;
 const Vec3 kOffsetFromRankArea{-4.44f, 0, 8.841f};
 
@@ -39,7 +38,7 @@ Routine DropPodSpawnerUpdaterCommand::Spawn() {
     const auto record = EntityVoExt::CloneNewInstance(podTemplate, "DropPod");
     const auto rankArea = RequireBuilding(*_runtimeHqModel, BuildingType::RANK_AREA);
     const Vec3 point = rankArea->gameObjectRef->Position() + kOffsetFromRankArea;
-    record->remainingTimeToDestroy = kLifetime;
+    record->remainingTimeToDestroy = DropPodBuildingVo::kLifetime;
     record->cachedPosition = point;
     _runtimeBuildingModel->AddBuilding(record);
 

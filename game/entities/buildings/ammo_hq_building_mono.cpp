@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/tween.h"
 #include "engine/ui/text.h"
+#include "game/core/records/clamped.h"
 #include "game/entities/buildings/economy_links.h"
 #include "game/entities/buildings/hq_building_upgrade_holder.h"
 
@@ -59,7 +60,7 @@ void AmmoHqBuildingMono::OnUnitVoUpdated() {
 }
 
 void AmmoHqBuildingMono::ShowLevelState() {
-    const SceneObject* root = levelVisualRoots.at(Level());
+    const SceneObject* root = ClampedAt(levelVisualRoots, Level());
     press = root->Find("WeaponFactory/Press_Head");
     pressStick = root->Find("WeaponFactory/Press_Cylinder");
     UpdateAmmoVisuals();
@@ -68,14 +69,14 @@ void AmmoHqBuildingMono::ShowLevelState() {
 
 void AmmoHqBuildingMono::UpdateAmmoVisuals() {
     for (int i = 0; i < std::ssize(ammoVisuals); ++i) {
-        ammoVisuals[i]->material = ammoMaterials.at(Level());
+        ammoVisuals[i]->material = ClampedAt(ammoMaterials, Level());
         ammoVisuals[i]->Object()->SetActive(i < ammoBuildingVo->buildingAmmoCount);
     }
     UpdateCountText();
 }
 
 void AmmoHqBuildingMono::UpdateCountText() {
-    countText->text = fmt::format("{} / {}", ammoBuildingVo->buildingCurrency, maxTagCapacity.at(Level()));
+    countText->text = fmt::format("{} / {}", ammoBuildingVo->buildingCurrency, ClampedAt(maxTagCapacity, Level()));
 }
 
 void AmmoHqBuildingMono::TempUpdateCoins() {
@@ -83,7 +84,7 @@ void AmmoHqBuildingMono::TempUpdateCoins() {
 }
 
 bool AmmoHqBuildingMono::TempHasCapacity() const {
-    return ammoBuildingVo->buildingCurrency < maxTagCapacity.at(Level());
+    return ammoBuildingVo->buildingCurrency < ClampedAt(maxTagCapacity, Level());
 }
 
 void AmmoHqBuildingMono::TempAddGreyTag(const TransformVo& from, bool isInstant) {
@@ -110,17 +111,17 @@ void AmmoHqBuildingMono::OnReturnFromPool() { StopAllRoutines(); }
 
 bool AmmoHqBuildingMono::CanProduce() const {
     return Level() != 0 && ammoBuildingVo->buildingCurrency > 0 &&
-           ammoBuildingVo->buildingAmmoCount < maxWeaponCapacity.at(Level());
+           ammoBuildingVo->buildingAmmoCount < ClampedAt(maxWeaponCapacity, Level());
 }
 
 Routine AmmoHqBuildingMono::Produce() {
     while (IsEnabled()) {
         if (CanProduce()) {
-            const float grabSeconds = kShortShare * weaponGenerateTime.at(Level());
+            const float grabSeconds = kShortShare * ClampedAt(weaponGenerateTime, Level());
             PlayGrabAnimation(grabSeconds);
             co_await Seconds{grabSeconds};
 
-            const float ejectSeconds = kLongShare * weaponGenerateTime.at(Level());
+            const float ejectSeconds = kLongShare * ClampedAt(weaponGenerateTime, Level());
             PlayAmmoAnimation(kLongShare * ejectSeconds, kShortShare * ejectSeconds);
             co_await Seconds{ejectSeconds};
 
@@ -175,7 +176,8 @@ void AmmoHqBuildingMono::ShowUpgradeHint() {
     constexpr float kPulseSeconds = 0.5f;
     constexpr int kPulseLoops = 6;
 
-    const auto* holder = levelVisualRoots.at(Level())->GetInChildren<HqBuildingUpgradeHolder>(Inactive::Include);
+    const auto* holder =
+        ClampedAt(levelVisualRoots, Level())->GetInChildren<HqBuildingUpgradeHolder>(Inactive::Include);
     const Text* price = holder ? holder->unlockedRoot->GetInChildren<Text>(Inactive::Include) : nullptr;
     if (!price) return;
 

@@ -17,7 +17,8 @@ void MedicTentHqBuildingMono::OnUnitVoUpdated() {
 }
 
 void MedicTentHqBuildingMono::FindAndUpdateText() {
-    if (Level() != 0) woundedSoldiersText = levelVisualRoots.at(Level())->GetInChildren<Text>(Inactive::Include);
+    if (Level() != 0)
+        woundedSoldiersText = ClampedAt(levelVisualRoots, Level())->GetInChildren<Text>(Inactive::Include);
     UpdateWoundedSoldiersText();
 }
 
@@ -26,7 +27,7 @@ void MedicTentHqBuildingMono::UpdateWoundedSoldiersText() {
 }
 
 const std::vector<Handle<SceneObject>>& MedicTentHqBuildingMono::Stretchers() const {
-    return stretchersLevelMaps.at(Level()).stretchersRoot;
+    return ClampedAt(stretchersLevelMaps, Level()).stretchersRoot;
 }
 
 int MedicTentHqBuildingMono::AvailableSlotCount() const {

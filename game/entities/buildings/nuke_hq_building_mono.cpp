@@ -4,6 +4,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/tween.h"
 #include "engine/ui/text.h"
+#include "game/core/records/clamped.h"
 #include "game/entities/buildings/countdown_text.h"
 
 namespace fb {
@@ -26,7 +27,7 @@ void NukeHqBuildingMono::OnUnitVoUpdated() {
 }
 
 void NukeHqBuildingMono::ResetFireTimerWithDelay(float delay) {
-    nukeBuildingVo->remainingTimeToNextFire = nukeBuildingVo->fireTimersInSeconds.at(Level()) + delay;
+    nukeBuildingVo->remainingTimeToNextFire = ClampedAt(nukeBuildingVo->fireTimersInSeconds, Level()) + delay;
 }
 
 void NukeHqBuildingMono::SetButtonPressed(bool isPressed) {

@@ -1,6 +1,7 @@
 #include "game/entities/buildings/spawner_hq_building_mono.h"
 
 #include "engine/time/clock.h"
+#include "game/core/records/clamped.h"
 #include "game/entities/animation/rectangle_progress.h"
 
 namespace fb {
@@ -15,7 +16,7 @@ void SpawnerHqBuildingMono::OnUnitVoUpdated() {
 void SpawnerHqBuildingMono::UpdateVisuals() {
     if (Level() == 0) return;
     const float waited = Time::Now() - spawnerBuildingVo->lastSpawnTime;
-    spawnProgressRenderers.at(Level())->Fill(waited / spawnerBuildingVo->GetSpawnIntervalLevel(Level()));
+    ClampedAt(spawnProgressRenderers, Level())->Fill(waited / spawnerBuildingVo->GetSpawnIntervalLevel(Level()));
 }
 
 void SpawnerHqBuildingMono::ListFields(Fields& fields) {

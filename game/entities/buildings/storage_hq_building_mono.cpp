@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/text.h"
+#include "game/core/records/clamped.h"
 
 namespace fb {
 
@@ -10,7 +11,7 @@ int StorageHqBuildingMono::Held() const {
     return storageHqBuildingVo->currencyVo->GetCurrency(CurrencyType::DOG_TAG_GREY);
 }
 
-int StorageHqBuildingMono::Capacity() const { return storageHqBuildingVo->maxCapacity.at(Level()); }
+int StorageHqBuildingMono::Capacity() const { return ClampedAt(storageHqBuildingVo->maxCapacity, Level()); }
 
 void StorageHqBuildingMono::UpdateText() { inventoryCountText->text = fmt::format("{} / {}", Held(), Capacity()); }
 

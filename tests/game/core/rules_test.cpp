@@ -67,7 +67,9 @@ TEST_F(BuildingRules, UnlockAndPadGoByTheEntryOfTheCurrentLevel) {
 
     stats.buildingLevel = 2;
     EXPECT_TRUE(BuildingVoExt::ShouldBeUnlocked(*building, {}, -1));
-    EXPECT_THROW(BuildingVoExt::ShouldBeUnlocked(*building, rule, 9), std::out_of_range);
+    // Beyond the table, as a save of another configuration may stand, the top entry holds.
+    EXPECT_FALSE(BuildingVoExt::ShouldBeUnlocked(*building, rule, 4));
+    EXPECT_TRUE(BuildingVoExt::ShouldBeUnlocked(*building, rule, 5));
 }
 
 TEST_F(BuildingRules, LookingUpAComponentSaysWhatIsMissingOnlyWhenAsked) {

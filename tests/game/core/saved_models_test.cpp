@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
+#include "game/core/models/config_models.h"
 #include "game/core/models/history_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
@@ -10,6 +11,7 @@
 #include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/runtime_unit_model.h"
 #include "game/core/models/runtime_upgrade_model.h"
+#include "game/core/models/saved_balance.h"
 #include "game/core/models/unit_stack_model.h"
 #include "game/core/records/hq_building_vos.h"
 #include "tests/game/core/model_fixture.h"
@@ -86,8 +88,11 @@ TEST_F(SavedModels, ThePlayerKeepsHisPurseProgressAndSwitches) {
 
 TEST_F(SavedModels, EveryBuildingOfTheBaseComesBackAsItsOwnClass) {
     auto base = Make<RuntimeHqModel>();
-    for (const BuildingPlacement& placement : base->GetConfig())
-        base->AddBuilding(New<HqBuildingVo>(placement.buildingPoolKey, placement.placementName));
+    for (const BuildingPlacement& placement : base->GetConfig()) {
+        const auto building = New<HqBuildingVo>(placement.buildingPoolKey, placement.placementName);
+        ApplyLevelPrices(*building, PricesFor(*LoadConfig<CD_HqBuildingPrices>(), building->buildingType));
+        base->AddBuilding(building);
+    }
     auto airport = base->GetBuildingByType<AirportHqBuildingVo>(BuildingType::AIRPORT_BUILDING);
     airport->cachedPosition = {1, 0, 2};
     base->Save();
@@ -153,13 +158,17 @@ TEST_F(SavedModels, PropsComeBackAndAreClearedLastFirst) {
     auto props = Make<RuntimeBuildingModel>();
     for (PoolKey key : {PoolKey::Building_DropBox_1, PoolKey::Building_DropPod_1, PoolKey::Magnet})
         props->AddBuilding(New<BuildingVo>(key, PoolName(key)));
+    // Longer than a pod ever stands.
+    std::dynamic_pointer_cast<DropPodBuildingVo>(props->AllBuildings().at(1))->remainingTimeToDestroy = 1e30f;
     props->Save();
     Relaunch();
     EXPECT_THAT(Stored("runtime_building_model"), HasSubstr(R"("poolKey":53)"));
 
     props = Make<RuntimeBuildingModel>();
     props->Load();
-    EXPECT_TRUE(std::dynamic_pointer_cast<DropPodBuildingVo>(props->AllBuildings().at(1)));
+    const auto pod = std::dynamic_pointer_cast<DropPodBuildingVo>(props->AllBuildings().at(1));
+    ASSERT_TRUE(pod);
+    EXPECT_EQ(pod->remainingTimeToDestroy, DropPodBuildingVo::kLifetime);
     std::vector<std::string> removed;
     modelSignals->OnBuildingRemoved.AddListener(&owner, [&](const auto& prop) { removed.push_back(prop->name); });
     props->Clear();

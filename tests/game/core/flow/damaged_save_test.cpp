@@ -218,10 +218,10 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
          "team: 7 lies outside 0 to 1"},
         {"the player's health below 0", [](Data& save) { PlayerIn(save)["unitStatsVo"]["maxHealth"] = -5; }, nullptr,
          nullptr, "unitStatsVo.maxHealth: -5 lies outside 1 to 1000000"},
-        {"a pile that holds 7", [](Data& save) { save["player_currency"]["totalCapacity"] = 7; }, nullptr, nullptr,
-         "player_currency: totalCapacity 7 is none that the game gives"},
+        {"a pile that holds 7, as another version may give",
+         [](Data& save) { save["player_currency"]["totalCapacity"] = 7; }},
         {"a pile that holds -5", [](Data& save) { save["player_currency"]["totalCapacity"] = -5; }, nullptr, nullptr,
-         "player_currency: totalCapacity -5 is none that the game gives"},
+         "player_currency.totalCapacity: -5 lies outside 0 to 1000000"},
         {"a purse entry deleted after a battle",
          [](Data& save) {
              FightABattle(save);
