@@ -69,7 +69,7 @@ const SavedKey kSavedKeys[] = {
     Key<int>("currentLevelIndex", HeldBy::EVERY_SAVE, kLevelIndices),
     // Before, it was written once a level had been won.
     Key<int>("loadLevelIndex", HeldBy::EVERY_SAVE, kLevelIndices, 2),
-    Key<int>("playerRankIndex", HeldBy::SOME_SAVES, std::pair<Bound, Bound>{kNoRankYet, kTopRank}),
+    Key<int>("playerRankIndex", HeldBy::SOME_SAVES, std::pair<Bound, Bound>{kNoRankYet, kLargestCount}),
     // A level's base is saved before its first save point writes the marker and the purse. Every save that holds the
     // purse holds the marker too, as the player model checks.
     Key<bool>(kLevelInProgressKey, HeldBy::SOME_SAVES),

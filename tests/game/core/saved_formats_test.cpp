@@ -208,7 +208,6 @@ TEST_F(SavesThatPlayersHold, EachFormatLoadsWithExactlyItsProgress) { ExpectEach
 
 // The fastest tent's soldier comes more slowly, as a next version's balance may have it.
 TEST_F(SavesThatPlayersHold, EachFormatLoadsWithExactlyItsProgressUnderAnotherBalance) {
-    GTEST_SKIP() << "A saved copy of the configuration is still held to today's configuration";
     const TestFolder assets;
     fs::copy(TestAssetsFolder(), assets.path, fs::copy_options::recursive);
     const fs::path entities = assets.path / "Data/Config/CD_EntityData.json";

@@ -152,7 +152,14 @@ bool Bot::StandOn(Vec3 area, float seconds, const Condition& isDone) {
 std::optional<Vec3> Bot::Spot(const SceneObject* owner, InteractableType type) const {
     const SceneObject* area = GameSession::AreaOf(owner, type);
     if (!area) return std::nullopt;
-    if (!_habits.aimsBySight) return WithY(area->Require<Collider>()->WorldBounds().Center(), 0);
+    if (!_habits.aimsBySight) {
+        // The middle of what is drawn, where a player aims: a trigger may reach further towards the camera than that.
+        const Bounds trigger = area->Require<Collider>()->WorldBounds();
+        const Vec3 drawn = area->Position();
+        const bool isOver = drawn.x >= trigger.min.x && drawn.x <= trigger.max.x && drawn.z >= trigger.min.z &&
+                            drawn.z <= trigger.max.z;
+        return WithY(isOver ? drawn : trigger.Center(), 0);
+    }
 
     if (const auto arrow = _survey.Arrow(); arrow && arrow->target->IsSelfOrBelow(owner)) return arrow->tip;
     const auto mark = _survey.Mark(*area);
