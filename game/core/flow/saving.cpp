@@ -61,8 +61,7 @@ void LoadGameCommand::RequirePurseEntries() const {
     constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
     if (_playerModel->currentLevelIndex() != 0 || _runtimeLevelDataModel->runtimeLevelDataVo()->combatCount == 0)
         return;
-    const auto& entries = _playerModel->PlayerCurrency()->currencies;
-    if (std::ranges::find(entries, kGrey, &CurrencyItemVo::currencyType) == entries.end())
+    if (!_playerModel->SavedPurseHeld(kGrey))
         throw DataError(
             "save.json: player_currency: the first level has had a battle, and the purse never held a "
             "grey tag");

@@ -47,17 +47,22 @@ std::shared_ptr<HqBuildingVo> RuntimeHqModel::GetBuildingByType(BuildingType bui
 
 bool RuntimeHqModel::HasSavedProgress() const { return SaveStore::KeyExists(kKey); }
 
+// The buildings stand where the configuration places them only at the very first save: from then on the places come
+// from the configuration, never from where the buildings stand in a later section.
 void RuntimeHqModel::Save() {
-    if (!SaveStore::KeyExists(kOffsetsKey)) {
-        std::map<std::string, Vec3> offsets;
-        for (const auto& building : _buildings) offsets[building->name] = building->cachedPosition;
-        SaveStore::Save(kOffsetsKey, offsets);
-    }
+    if (!SaveStore::KeyExists(kOffsetsKey)) SaveStore::Save(kOffsetsKey, defaultHqBuildingsOffsetFromOrigin());
     SaveStore::Save(kKey, _buildings);
+}
+
+// Every save writes the places with the first base and keeps them, so a base saved without them has lost them.
+void RuntimeHqModel::ReportLostOffsets() const {
+    if (HasSavedProgress() && !SaveStore::KeyExists(kOffsetsKey))
+        SaveStore::ReportDamage(kOffsetsKey, "the base is saved without the places of its buildings");
 }
 
 void RuntimeHqModel::Load() {
     if (!HasSavedProgress()) return;
+    ReportLostOffsets();
     _buildings = LoadRecords<HqBuildingVo>(kKey);
     modelSignals->OnHqBuildingsLoaded.Dispatch(_buildings);
 }

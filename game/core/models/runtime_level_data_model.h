@@ -28,6 +28,8 @@ public:
     void Clear() override;
 
 private:
+    void ReportLostGroundTags();
+
     std::shared_ptr<RuntimeLevelDataVo> _levelData;
     std::shared_ptr<GroundedDogTagsVo> _groundedDogTags;
 };
