@@ -14,11 +14,12 @@
 namespace fb {
 
 void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
-    for (const auto& unit : _runtimeUnitModel->AllUnits()) CheckAgainstTemplate(*unit, &UnitVo::unitType);
+    for (const auto& unit : _runtimeUnitModel->AllUnits())
+        CheckAgainstTemplate(*unit, &UnitVo::unitType, "runtime_unit_model");
     for (const auto& building : _runtimeHqModel->AllHqBuildings())
-        CheckAgainstTemplate<BuildingVo>(*building, &BuildingVo::buildingType);
+        CheckAgainstTemplate<BuildingVo>(*building, &BuildingVo::buildingType, "runtime_hq_model");
     for (const auto& building : _runtimeBuildingModel->AllBuildings())
-        CheckAgainstTemplate(*building, &BuildingVo::buildingType);
+        CheckAgainstTemplate(*building, &BuildingVo::buildingType, "runtime_building_model");
 
     for (const BuildingType type : kBuildingsOfEveryBase)
         if (!_runtimeHqModel->GetBuildingByType(type))
@@ -30,17 +31,22 @@ void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
 
     const int section = _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex;
     if (section < 0 || section >= std::ssize(level.sectionStartPositions))
-        throw DataError(fmt::format("The save is in section {}, which {} does not have", section, level.levelId));
+        throw DataError(
+            fmt::format("save.json: runtime_level_data.currentSectionIndex: the save is in section {}, which {} "
+                        "does not have",
+                        section, level.levelId));
 }
 
 template <class T, class Kind>
-void CheckLoadedRecordsCommand::CheckAgainstTemplate(const T& record, Kind T::*kind) const {
+void CheckLoadedRecordsCommand::CheckAgainstTemplate(const T& record, Kind T::*kind, std::string_view key) const {
     const std::shared_ptr<const T> original = _entityDataModel->GetDataFor<T>(record.poolKey);
     if (!original || typeid(*original) != typeid(record) || (*original).*kind != record.*kind || !record.gameObjectRef)
-        throw DataError(fmt::format("The saved record \"{}\" is no {}", record.name, EnumName(record.poolKey)));
+        throw DataError(
+            fmt::format("save.json: {}: the saved record \"{}\" is no {}", key, record.name, EnumName(record.poolKey)));
     if (original->team != record.team)
-        throw DataError(fmt::format("The saved record \"{}\" is on side {}, where every {} is on side {}", record.name,
-                                    record.team, EnumName(record.poolKey), original->team));
+        throw DataError(
+            fmt::format("save.json: {}: the saved record \"{}\" is on side {}, where every {} is on side {}", key,
+                        record.name, record.team, EnumName(record.poolKey), original->team));
 }
 
 }  // namespace fb

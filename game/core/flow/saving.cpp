@@ -49,7 +49,8 @@ void LoadGameCommand::Execute() {
     _analyticsModel->Load();
 
     // A level cannot start without its player: a save that lacks him goes to the recovery.
-    Required(_runtimeUnitModel->GetPlayer());
+    if (!_runtimeUnitModel->GetPlayer())
+        throw DataError("save.json: runtime_unit_model: the saved level has no player");
     RequirePurseEntries();
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "engine/scene/scenes.h"
@@ -85,26 +87,30 @@ TEST_F(Saving, ABuildingWithoutAStoredOffsetStandsWhereItsPlacementSays) {
 }
 
 TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
-    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
-        {"the base is no list", [](Data& save) { save["runtime_hq_model"] = 7; }},
-        {"a unit has lost its kind", [](Data& save) { save["runtime_unit_model"].Items().at(1).Erase("poolKey"); }},
-        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
+    // Each damage, and the file and key that its error line names.
+    const std::tuple<const char*, std::function<void(Data&)>, const char*> kDamages[] = {
+        {"the base is no list", [](Data& save) { save["runtime_hq_model"] = 7; }, "save.json: runtime_hq_model"},
+        {"a unit has lost its kind", [](Data& save) { save["runtime_unit_model"].Items().at(1).Erase("poolKey"); },
+         "save.json: runtime_unit_model[1]"},
+        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }, ""},
         {"a purse is bottomless",
          [](Data& save) {
              save["runtime_hq_model"].Items().at(0)["currencyVo"] =
                  Data::Parse(R"({"currencies": [{"currencyType": 0, "amount": 2000000000}]})", "purse");
-         }},
-        {"there is no player", [](Data& save) { save["runtime_unit_model"] = Data::List(); }},
+         },
+         "save.json: runtime_hq_model[0].currencyVo"},
+        {"there is no player", [](Data& save) { save["runtime_unit_model"] = Data::List(); },
+         "save.json: runtime_unit_model"},
     };
     const size_t units = game->Get<IRuntimeUnitModel>().AllUnits().size();
-    for (const auto& [damage, edit] : kDamages) {
+    for (const auto& [damage, edit, named] : kDamages) {
         SCOPED_TRACE(damage);
         EditSave(edit);
         // Without it there is nothing else to go on from.
         std::filesystem::remove(dataFolder.path / "save.json.previous");
         const int filesBefore = CopiesOfTheSave();
         Boot();
-        EXPECT_FALSE(TakeErrors().empty());
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(named)));
         EXPECT_GT(CopiesOfTheSave(), filesBefore);
         EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
         EXPECT_EQ(World::FindComponents<BaseUnitMono>().size(), units);
