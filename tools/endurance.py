@@ -472,8 +472,17 @@ def both_copies_cases(save, greatest):
 
 
 def level_pair_changes(make):
-    """The changes that give both keys of the level the same new value, or delete them where make is None."""
-    return [replaced((key,), make) for key in LEVEL_KEYS]
+    """The change that gives both keys of the level the same new value, or deletes them where make is None. A save of
+    the first format may hold the level being played alone."""
+
+    def change(save):
+        for key in LEVEL_KEYS:
+            if make:
+                save[key] = make()
+            else:
+                save.pop(key, None)
+
+    return [change]
 
 
 def first_format_save(folder):
