@@ -211,6 +211,9 @@ def mid_level_save(playtest, scratch):
     dice = random.Random(0)
     for _ in range(KILLS_FOR_A_MID_LEVEL_SAVE):
         game.kill_while_playing(dice.randrange(1000), dice.uniform(0.3, 1.5))
+        # A kill can fall between the removal of the old previous copy and the link to the new one.
+        if not all((game.folder / name).exists() for name in COPIES):
+            continue
         save, previous = ((game.folder / name).read_text() for name in COPIES)
         if save != previous and all(in_progress(json.loads(copy), start["level"]) for copy in (save, previous)):
             break

@@ -47,22 +47,26 @@ std::shared_ptr<HqBuildingVo> RuntimeHqModel::GetBuildingByType(BuildingType bui
 
 bool RuntimeHqModel::HasSavedProgress() const { return SaveStore::KeyExists(kKey); }
 
-// The buildings stand where the configuration places them only at the very first save: from then on the places come
-// from the configuration, never from where the buildings stand in a later section.
 void RuntimeHqModel::Save() {
-    if (!SaveStore::KeyExists(kOffsetsKey)) SaveStore::Save(kOffsetsKey, defaultHqBuildingsOffsetFromOrigin());
+    if (!SaveStore::KeyExists(kOffsetsKey)) {
+        std::map<std::string, Vec3> offsets;
+        for (const auto& building : _buildings) offsets[building->name] = building->cachedPosition;
+        SaveStore::Save(kOffsetsKey, offsets);
+    }
     SaveStore::Save(kKey, _buildings);
 }
 
-// Every save writes the places with the first base and keeps them, so a base saved without them has lost them.
-void RuntimeHqModel::ReportLostOffsets() const {
-    if (HasSavedProgress() && !SaveStore::KeyExists(kOffsetsKey))
-        SaveStore::ReportDamage(kOffsetsKey, "the base is saved without the places of its buildings");
+// Every save writes the places with the first base and keeps them, so a base saved without them has lost them. Its
+// buildings may stand in a later section by now: their places come from the configuration, as at the first save.
+void RuntimeHqModel::ReplaceLostOffsets() {
+    if (!HasSavedProgress() || SaveStore::KeyExists(kOffsetsKey)) return;
+    SaveStore::ReportDamage(kOffsetsKey, "the base is saved without the places of its buildings");
+    SaveStore::Save(kOffsetsKey, defaultHqBuildingsOffsetFromOrigin());
 }
 
 void RuntimeHqModel::Load() {
     if (!HasSavedProgress()) return;
-    ReportLostOffsets();
+    ReplaceLostOffsets();
     _buildings = LoadRecords<HqBuildingVo>(kKey);
     modelSignals->OnHqBuildingsLoaded.Dispatch(_buildings);
 }
