@@ -180,8 +180,10 @@ def lost_progress(report, previous, current, counting_tags=True):
 
 
 def in_progress(save, level):
-    """Whether a save is part way through the level after its first battle: the purse then always holds its entries."""
-    return save.get("currentLevelIndex") == level and bool(save.get("player_currency", {}).get("currencies"))
+    """Whether a save is part way through the level after its first battle: the purse then always holds its entries,
+    and the level in progress its marker, which a save between a won level and the next one lacks."""
+    return (save.get("currentLevelIndex") == level and save.get("currentLevelHasSavedProgress") is True and
+            bool(save.get("player_currency", {}).get("currencies")))
 
 
 def report_of(playtest, save, folder):
