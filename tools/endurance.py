@@ -9,7 +9,10 @@
           the bot's win, must stand at least where the previous copy does. A save of an earlier format must start
           where it stands with no error, and so must one without a field, unless it reports damage; with both copies
           unusable the game must go on at the level of the preferences, with the rank that level starts with, and the
-          bot must win it; with a folder in the way of a copy or of a new file, the bot's win must be kept
+          bot must win it; with a folder in the way of a copy or of a new file, the bot's win must be kept. Both
+          keys of the level are deleted or damaged together, in the save alone and in both copies, also in a save of
+          the first format and in the one committed to the tests: each start is played on to a moment that it saves,
+          and the bot must then win the level
   rebalance  starts real saves of the first six levels, at their start and killed part way through, under the assets
           with one number that a save copies or that bounds it halved or doubled, or one list by level of a building
           or of the ranks shortened by one: each must start without damage at its level, section and tags, with its
@@ -53,6 +56,14 @@ SHORTENINGS = [("emptied", lambda items: []), ("without its first entry", lambda
 DEFAULT_VALUES = (None, False, 0, "", [], {})
 # The lowest version that a save writes; one of the format before it writes none.
 FIRST_NUMBERED_FORMAT = 1
+# The two keys that each say which level a save is playing: a save that has lost both has lost its level.
+LEVEL_KEYS = ("currentLevelIndex", "loadLevelIndex")
+# What both keys of the level become together; None stands for deleting them.
+LEVEL_PAIR_VALUES = [("deleted", None), ("texts", lambda: "x"), ("null", lambda: None), ("far too large", lambda: 1e308)]
+# A save of the first format as players hold it, which has no previous copy.
+FIRST_FORMAT_SAVE = ROOT / "tests" / "game" / "core" / "flow" / "saves" / "without_format"
+# How long a damaged start is played on, in game time, before the game is left and so saves.
+MINUTES_TO_A_SAVED_MOMENT = 0.5
 # The reports of the previous copy alone, of the save alone and of the start of its level, and the preferences' level.
 Marks = collections.namedtuple("Marks", "previous current start level")
 # A damaged save: what was done, a function that damages a copy of the folder, and one that answers what it lost.
@@ -174,8 +185,10 @@ def lost_progress(report, previous, current, counting_tags=True):
 
 
 def in_progress(save, level):
-    """Whether a save is part way through the level after its first battle: the purse then always holds its entries."""
-    return save.get("currentLevelIndex") == level and bool(save.get("player_currency", {}).get("currencies"))
+    """Whether a save is part way through the level after its first battle: the purse then always holds its entries,
+    and the level in progress its marker, which a save between a won level and the next one lacks."""
+    return (save.get("currentLevelIndex") == level and save.get("currentLevelHasSavedProgress") is True and
+            bool(save.get("player_currency", {}).get("currencies")))
 
 
 def report_of(playtest, save, folder):
@@ -205,6 +218,9 @@ def mid_level_save(playtest, scratch):
     dice = random.Random(0)
     for _ in range(KILLS_FOR_A_MID_LEVEL_SAVE):
         game.kill_while_playing(dice.randrange(1000), dice.uniform(0.3, 1.5))
+        # A kill can fall between the removal of the old previous copy and the link to the new one.
+        if not all((game.folder / name).exists() for name in COPIES):
+            continue
         save, previous = ((game.folder / name).read_text() for name in COPIES)
         if save != previous and all(in_progress(json.loads(copy), start["level"]) for copy in (save, previous)):
             break
@@ -264,9 +280,9 @@ def in_save(*changes):
     return lambda folder: [edit(folder, "save.json", change) for change in changes]
 
 
-def in_both_copies(change):
-    """Damage that applies the same change to the save and to its previous copy."""
-    return lambda folder: [edit(folder, name, change) for name in COPIES]
+def in_both_copies(*changes):
+    """Damage that applies the same changes to the save and to its previous copy."""
+    return lambda folder: [edit(folder, name, change) for name in COPIES for change in changes]
 
 
 def cut_in_half(folder):
@@ -460,6 +476,52 @@ def both_copies_cases(save, greatest):
     for path in (("loadLevelIndex",), ("runtime_unit_model", 0, "weaponType")):
         damage = in_both_copies(replaced(path, lambda: "x"))
         yield Case(f"both copies' {dotted(path)} a text", damage, starts_level_anew)
+    # What every save holds, lost from both copies, costs no more than itself.
+    yield Case("both copies without defaultHqBuildingsOffsetFromOrigin",
+               in_both_copies(replaced(("defaultHqBuildingsOffsetFromOrigin",), None)), wins_past_previous)
+
+
+def level_pair_changes(make):
+    """The change that gives both keys of the level the same new value, or deletes them where make is None. A save of
+    the first format may hold the level being played alone."""
+
+    def change(save):
+        for key in LEVEL_KEYS:
+            if make:
+                save[key] = make()
+            else:
+                save.pop(key, None)
+
+    return [change]
+
+
+def first_format_save(folder):
+    """Damage that puts the save of the first format committed to the tests, alone, in place of the pair."""
+    for name in COPIES:
+        (folder / name).unlink(missing_ok=True)
+    shutil.copytree(FIRST_FORMAT_SAVE, folder, dirs_exist_ok=True)
+
+
+def then(*damages):
+    """Damage that applies the damages in turn."""
+    return lambda folder: [damage(folder) for damage in damages]
+
+
+def level_pair_cases(save, greatest):
+    """Both keys of the level deleted or damaged together: in the save alone the game goes back to the previous copy,
+    and in both copies it goes on at the level of the preferences. So too in the pair lowered to the first format,
+    and in the save of the first format that players hold."""
+    lowered = lowered_version(format_version_key(save))
+    for name, make in LEVEL_PAIR_VALUES:
+        pair = level_pair_changes(make)
+        yield Case(f"both keys of the level {name} in the save", in_save(*pair), plays_on_past_previous)
+        yield Case(f"both keys of the level {name} in both copies", in_both_copies(*pair), plays_level_anew)
+        yield Case(f"both keys of the level {name} in the save, of the first format",
+                   then(in_both_copies(lowered), in_save(*pair)), plays_on_past_previous)
+        yield Case(f"both keys of the level {name} in both copies, of the first format",
+                   in_both_copies(lowered, *pair), plays_level_anew)
+        yield Case(f"both keys of the level {name} in the save of the first format that players hold",
+                   then(first_format_save, in_save(*pair)), plays_level_anew)
 
 
 def folder_cases(save, greatest):
@@ -534,6 +596,47 @@ def starts_level_anew(game, marks):
     return cannot_win(game)
 
 
+def played_to_a_saved_moment(game, previous, current):
+    """What the start, once played on until it saves, and the start after that have less of than the copies."""
+    game.run("monkey", "--minutes", MINUTES_TO_A_SAVED_MOMENT)
+    report, log = game.run("state")
+    if report.get("errors"):
+        return f"the start after a saved moment is not clean: {log[:300]}"
+    # Play spends tags and drops them at a fall, so after it only what cannot go back counts.
+    if lost := lost_progress(report, previous, current, counting_tags=False):
+        return f"after a saved moment the start has lost {', '.join(lost)}"
+    return None
+
+
+def plays_on_past_previous(game, marks):
+    """The start stands at least where the previous copy does, tags included, and so does the start after a saved
+    moment; the bot then wins the level."""
+    return (lost_at_start(game, marks.previous, marks.current) or
+            played_to_a_saved_moment(game, marks.previous, marks.current) or cannot_win(game))
+
+
+def plays_level_anew(game, marks):
+    """The start goes on at the level that the preferences hold, and the preferences still hold it after a saved
+    moment; the bot then wins the level, and the save and the preferences go on at the next one."""
+    report = game.run("state")[0]
+    level, preferred = report.get("level"), preferred_level(game.folder)
+    if level is None:
+        return "it does not start"
+    if level != preferred:
+        return f"the start stands at level {level}, where the preferences hold {preferred}"
+    game.run("monkey", "--minutes", MINUTES_TO_A_SAVED_MOMENT)
+    report, log = game.run("state")
+    if report.get("errors") or (report["level"], preferred_level(game.folder)) != (level, level):
+        return f"after a saved moment the start stands at level {report.get('level')}, the preferences at " \
+               f"{preferred_level(game.folder)}: {log[:300]}"
+    if loss := cannot_win(game):
+        return loss
+    after, preferred = game.run("state")[0].get("level"), preferred_level(game.folder)
+    if (after, preferred) != (level + 1, level + 1):
+        return f"the bot wins level {level}, and the next start stands at level {after}, the preferences at {preferred}"
+    return None
+
+
 def keeps_saving(game, marks):
     """The bot wins the level, and the next start stands at the level after it, as do the preferences."""
     if loss := cannot_win(game):
@@ -545,7 +648,7 @@ def keeps_saving(game, marks):
 
 
 CASE_KINDS = [value_cases, created_key_cases, bound_cases, level_in_progress_cases, format_cases, both_copies_cases,
-              folder_cases]
+              level_pair_cases, folder_cases]
 
 
 def sweep(playtest, scratch, jobs):

@@ -190,10 +190,12 @@ std::vector<std::pair<fs::path, std::string>> DurableFile::Siblings() const {
 
 fs::path DurableFile::Sibling(std::string_view suffix) const { return fs::path(_path) += suffix; }
 
+// Any entry takes its name, a link that leads nowhere too: a copy written through it would land elsewhere, or not at
+// all.
 fs::path DurableFile::UnusedSibling(std::string_view suffix) const {
     for (int number = 1;; ++number) {
         const fs::path candidate = Sibling(suffix) += std::to_string(number);
-        if (!fs::exists(candidate)) return candidate;
+        if (fs::symlink_status(candidate).type() == fs::file_type::not_found) return candidate;
     }
 }
 

@@ -33,6 +33,15 @@ void SettleStores() {
 }  // namespace
 
 void SetCurrentLevelToLoadLevelCommand::Execute() {
+    _playerModel->SetHasLostItsLevel(HasLostItsLevel());
+    if (_playerModel->hasLostItsLevel()) {
+        // Neither copy may hold the level, and then the preferences' level is the only one left: it stays as it is.
+        SaveStore::ReportDamage("currentLevelIndex", "the save holds a level in progress, and has lost which level");
+        const int level = std::max(0, ZERodUvuvero::LevelIndex(0));
+        _playerModel->SetLoadLevelIndex(level);
+        _playerModel->SetCurrentLevelIndex(level);
+        return;
+    }
     // A level's success raises the level to load before anything else, so it is never the lower of the two.
     if (const int playing = _playerModel->currentLevelIndex();
         _playerModel->HasLoadLevelIndex() && playing > _playerModel->loadLevelIndex())
@@ -42,6 +51,12 @@ void SetCurrentLevelToLoadLevelCommand::Execute() {
     _playerModel->SetLoadLevelIndex(level);
     _playerModel->SetCurrentLevelIndex(level);
     ZERodUvuvero::SetLevelIndex(level);
+}
+
+// Every save of a level that has been played holds the purse and, under one key or the other, the level.
+bool SetCurrentLevelToLoadLevelCommand::HasLostItsLevel() const {
+    return _playerModel->HasSavedProgress() && !_playerModel->HasCurrentLevelIndex() &&
+           !_playerModel->HasLoadLevelIndex();
 }
 
 // A save that has lost the level to load goes on with the level whose base it holds, and one that has lost everything
@@ -71,6 +86,12 @@ void InitializeLevelCommand::Execute() {
     Retain();
     _gameModel->Status().UnBlock();
     const LevelVo& level = _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex());
+    // What the save holds of a level in progress belongs to no level that is known.
+    if (_playerModel->hasLostItsLevel()) {
+        if (GoOnFromPreviousSave()) return;
+        TryToRecover(level);
+        return Release();
+    }
     try {
         _runtimeLevelDataModel->Load();
         ApplySectionOverride();
@@ -126,7 +147,8 @@ void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
     SettleStores();
     SaveStore::KeepCopy();
     _playerModel->SetCurrentLevelHasSavedProgress(false);
-    Abandon();
+    Abandon(/*keepsSavedBase=*/true);
+    if (!CarryOverTheSavedBase(level)) Abandon();
     commandBinder->RunCommand<LoadHeadQuartersFromConfig>();
     commandBinder->RunCommand<GeneratePlayerFromConfig>();
     SetUpBase();
@@ -139,14 +161,33 @@ void InitializeLevelCommand::TryToRecover(const LevelVo& level) {
     commandBinder->RunCommand<ApplyGroundProgressRectangleColorToAllBuildingsCommand>();
 }
 
-void InitializeLevelCommand::Abandon() {
+void InitializeLevelCommand::Abandon(bool keepsSavedBase) {
     // Whatever the failed attempt started or spawned would otherwise run, and count, twice.
     _levelSignals->OnLevelAbandoned.Dispatch();
     _modelSignals->OnUnitsLoaded.Dispatch({});
     _modelSignals->OnHqBuildingsLoaded.Dispatch({});
     _modelSignals->OnBuildingsLoaded.Dispatch({});
     commandBinder->RunCommand<ClearRunTimeDataModelsCommand>();
-    _runtimeHqModel->Clear();
+    if (keepsSavedBase)
+        _runtimeHqModel->AllHqBuildings().clear();
+    else
+        _runtimeHqModel->Clear();
+}
+
+// As at a won level: the buildings that stay from level to level keep what they hold, and the level's own start anew.
+// A base that cannot be read, or that fails its checks, is built anew whole.
+bool InitializeLevelCommand::CarryOverTheSavedBase(const LevelVo& level) {
+    if (!_runtimeHqModel->HasSavedProgress()) return false;
+    try {
+        _runtimeHqModel->Load();
+        commandBinder->RunCommand<CheckLoadedRecordsCommand>(level);
+        commandBinder->RunCommand<ResetHqBuildingsCommand>();
+        commandBinder->RunCommand<ResetHqBuildingsCustomOverrideCommand>();
+        return true;
+    } catch (const std::exception& exception) {
+        Log::Warning("The base is built anew too: {}", exception.what());
+        return false;
+    }
 }
 
 void InitializeLevelCommand::ApplySectionOverride() {
@@ -154,6 +195,7 @@ void InitializeLevelCommand::ApplySectionOverride() {
         _runtimeLevelDataModel->runtimeLevelDataVo()->currentSectionIndex = section;
     BringWithinLevel(*_runtimeLevelDataModel->runtimeLevelDataVo(),
                      _levelConfigDataModel->GetLevelCycled(_playerModel->currentLevelIndex()));
+    _runtimeLevelDataModel->ReportLostGroundTags();
 }
 
 void InitializeLevelCommand::SetUpBase() {

@@ -30,6 +30,7 @@ class SetCurrentLevelToLoadLevelCommand : public MVCCommand<> {
     Inject<IPlayerModel> _playerModel{this};
 
     void Execute() override;
+    bool HasLostItsLevel() const;
     int LevelToGoOnWith() const;
 };
 
@@ -54,7 +55,8 @@ class LoadLevelSceneCommand : public LevelSceneCommand {
 
 /// Restores the current level from the save or builds it from its configuration, and starts it. When that fails, or the
 /// save holds a value that cannot be used, the level context starts again from the previous copy of the save. Without
-/// one, a failure builds the level anew around a new base, so that the game can be played, and is still reported.
+/// one, a failure builds the level anew, with the buildings that a won level would carry into the next, so that the
+/// game can be played, and is still reported.
 class InitializeLevelCommand : public MVCCommand<> {
     Inject<ILevelConfigDataModel> _levelConfigDataModel{this};
     Inject<IPlayerModel> _playerModel{this};
@@ -72,7 +74,10 @@ class InitializeLevelCommand : public MVCCommand<> {
     /// False when the save has no previous copy to go on from.
     bool GoOnFromPreviousSave();
     void TryToRecover(const LevelVo& level);
-    void Abandon();
+    /// Forgets the level in progress and, unless it is kept in the store, the base.
+    void Abandon(bool keepsSavedBase = false);
+    /// False where the store holds no base that can be carried into the level started anew.
+    bool CarryOverTheSavedBase(const LevelVo& level);
 
     /// Also checks the section, and brings the saved crates within the level, before anything uses them.
     void ApplySectionOverride();

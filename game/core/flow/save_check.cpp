@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/save_store.h"
+
 #include "game/core/models/config_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
@@ -15,10 +17,12 @@
 namespace fb {
 namespace {
 
+// Reported as damage of its own, since another value of the save may have been reported before it.
 void CheckSection(int section, const LevelVo& level) {
-    if (section < 0 || section >= std::ssize(level.sectionStartPositions))
-        throw DataError(fmt::format("save.json: runtime_level_data.currentSectionIndex: {} is no section of {}",
-                                    section, level.levelId));
+    if (section >= 0 && section < std::ssize(level.sectionStartPositions)) return;
+    const std::string problem = fmt::format("currentSectionIndex: {} is no section of {}", section, level.levelId);
+    SaveStore::ReportDamage("runtime_level_data", problem);
+    throw DataError("save.json: runtime_level_data: " + problem);
 }
 
 }  // namespace
@@ -40,11 +44,12 @@ void BringWithinLevel(RuntimeLevelDataVo& saved, const LevelVo& level) {
 }
 
 void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
-    for (const auto& unit : _runtimeUnitModel->AllUnits()) CheckAgainstTemplate(*unit, &UnitVo::unitType);
+    for (const auto& unit : _runtimeUnitModel->AllUnits())
+        CheckAgainstTemplate(*unit, &UnitVo::unitType, "runtime_unit_model");
     for (const auto& building : _runtimeHqModel->AllHqBuildings())
-        CheckAgainstTemplate<BuildingVo>(*building, &BuildingVo::buildingType);
+        CheckAgainstTemplate<BuildingVo>(*building, &BuildingVo::buildingType, "runtime_hq_model");
     for (const auto& building : _runtimeBuildingModel->AllBuildings())
-        CheckAgainstTemplate(*building, &BuildingVo::buildingType);
+        CheckAgainstTemplate(*building, &BuildingVo::buildingType, "runtime_building_model");
 
     for (const BuildingType type : kBuildingsOfEveryBase)
         if (!_runtimeHqModel->GetBuildingByType(type))
@@ -58,13 +63,15 @@ void CheckLoadedRecordsCommand::Execute(const LevelVo& level) {
 }
 
 template <class T, class Kind>
-void CheckLoadedRecordsCommand::CheckAgainstTemplate(const T& record, Kind T::*kind) const {
+void CheckLoadedRecordsCommand::CheckAgainstTemplate(const T& record, Kind T::*kind, std::string_view key) const {
     const std::shared_ptr<const T> original = _entityDataModel->GetDataFor<T>(record.poolKey);
     if (!original || typeid(*original) != typeid(record) || (*original).*kind != record.*kind || !record.gameObjectRef)
-        throw DataError(fmt::format("The saved record \"{}\" is no {}", record.name, EnumName(record.poolKey)));
+        throw DataError(
+            fmt::format("save.json: {}: the saved record \"{}\" is no {}", key, record.name, EnumName(record.poolKey)));
     if (original->team != record.team)
-        throw DataError(fmt::format("The saved record \"{}\" is on side {}, where every {} is on side {}", record.name,
-                                    record.team, EnumName(record.poolKey), original->team));
+        throw DataError(
+            fmt::format("save.json: {}: the saved record \"{}\" is on side {}, where every {} is on side {}", key,
+                        record.name, record.team, EnumName(record.poolKey), original->team));
 }
 
 }  // namespace fb

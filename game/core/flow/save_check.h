@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/commands/command.h"
 
 namespace fb {
@@ -33,9 +35,10 @@ class CheckLoadedRecordsCommand : public MVCCommand<const LevelVo&> {
 
     void Execute(const LevelVo& level) override;
 
-    /// `kind` is the field that no entity changes from its template's; nor does any change its side.
+    /// `kind` is the field that no entity changes from its template's; nor does any change its side. `key` is the one
+    /// under which the record is saved.
     template <class T, class Kind>
-    void CheckAgainstTemplate(const T& record, Kind T::*kind) const;
+    void CheckAgainstTemplate(const T& record, Kind T::*kind, std::string_view key) const;
 };
 
 }  // namespace fb

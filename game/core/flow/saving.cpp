@@ -49,7 +49,8 @@ void LoadGameCommand::Execute() {
     _analyticsModel->Load();
 
     // A level cannot start without its player: a save that lacks him goes to the recovery.
-    Required(_runtimeUnitModel->GetPlayer());
+    if (!_runtimeUnitModel->GetPlayer())
+        throw DataError("save.json: runtime_unit_model: the saved level has no player");
     RequirePurseEntries();
     _unitStackModel->LoadUnits(_runtimeUnitModel->AllUnits());
 }
@@ -61,8 +62,7 @@ void LoadGameCommand::RequirePurseEntries() const {
     constexpr CurrencyType kGrey = CurrencyType::DOG_TAG_GREY;
     if (_playerModel->currentLevelIndex() != 0 || _runtimeLevelDataModel->runtimeLevelDataVo()->combatCount == 0)
         return;
-    const auto& entries = _playerModel->PlayerCurrency()->currencies;
-    if (std::ranges::find(entries, kGrey, &CurrencyItemVo::currencyType) == entries.end())
+    if (!_playerModel->SavedPurseHeld(kGrey))
         throw DataError(
             "save.json: player_currency: the first level has had a battle, and the purse never held a "
             "grey tag");

@@ -72,6 +72,11 @@ void PlayerModel::SetCurrentLevelIndex(int index) {
     _cachedLevelIndex.reset();
 }
 
+bool PlayerModel::HasCurrentLevelIndex() const {
+    return SaveStore::KeyExists(kCurrentLevelKey) &&
+           SaveStore::Load(kCurrentLevelKey, -1, kBeforeTheFirst, kLastLevelIndex) >= 0;
+}
+
 int PlayerModel::playerRankIndex() const {
     // A rank beyond the ranks of today's configuration is its top one.
     if (!_cachedRankIndex)
@@ -134,6 +139,9 @@ void PlayerModel::Load() {
         SaveStore::ReportDamage(kCurrencyKey, "the purse has lost the entry of a kind of tag");
         _playerCurrency = std::make_shared<CurrencyVo>(NewPurse());
     }
+    // An earlier format wrote an entry once its first tag came in, which the restore can still hold the purse to.
+    _savedPurseKinds.clear();
+    for (const CurrencyItemVo& entry : _playerCurrency->currencies) _savedPurseKinds.insert(entry.currencyType);
     FillUp(*_playerCurrency);
     _cachedRankIndex.reset();
     _cachedLevelIndex.reset();

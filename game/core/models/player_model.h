@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "framework/kernel/injection.h"
@@ -24,6 +25,12 @@ public:
     /// The level being played.
     virtual int currentLevelIndex() const = 0;
     virtual void SetCurrentLevelIndex(int index) = 0;
+    /// Whether the store holds a level being played that can be used.
+    virtual bool HasCurrentLevelIndex() const = 0;
+    /// Whether the save that the level context started from had lost which level it was playing, so that what it
+    /// holds of a level in progress belongs to no level that is known. Not saved.
+    virtual bool hasLostItsLevel() const = 0;
+    virtual void SetHasLostItsLevel(bool hasLost) = 0;
     virtual int playerRankIndex() const = 0;
     virtual void SetPlayerRankIndex(int index) = 0;
     /// Whether the store holds a complete save of the current level.
@@ -32,6 +39,8 @@ public:
 
     /// Never null. `Load` replaces it. It holds an entry of each kind of tag, also of none.
     virtual const std::shared_ptr<CurrencyVo>& PlayerCurrency() const = 0;
+    /// Whether the purse, as `Load` read it from the save, held an entry of `kind` before the missing ones were added.
+    virtual bool SavedPurseHeld(CurrencyType kind) const = 0;
     /// Takes every tag out of the purse at once, and keeps its entries.
     virtual void EmptyPurse() = 0;
 
@@ -57,11 +66,15 @@ public:
     bool HasLoadLevelIndex() const override;
     int currentLevelIndex() const override;
     void SetCurrentLevelIndex(int index) override;
+    bool HasCurrentLevelIndex() const override;
+    bool hasLostItsLevel() const override { return _hasLostItsLevel; }
+    void SetHasLostItsLevel(bool hasLost) override { _hasLostItsLevel = hasLost; }
     int playerRankIndex() const override;
     void SetPlayerRankIndex(int index) override;
     bool currentLevelHasSavedProgress() const override;
     void SetCurrentLevelHasSavedProgress(bool hasSavedProgress) override;
     const std::shared_ptr<CurrencyVo>& PlayerCurrency() const override { return _playerCurrency; }
+    bool SavedPurseHeld(CurrencyType kind) const override { return _savedPurseKinds.contains(kind); }
     void EmptyPurse() override;
     MountType currentMount() const override;
     void SetCurrentMount(MountType mountType) override;
@@ -87,9 +100,11 @@ private:
     void ReadSave() override { Load(); }
 
     std::shared_ptr<CurrencyVo> _playerCurrency;
+    std::set<CurrencyType> _savedPurseKinds;
     mutable std::optional<int> _cachedRankIndex;
     mutable std::optional<int> _cachedLevelIndex;
     int _lastMountHealth = 0;
+    bool _hasLostItsLevel = false;
 };
 
 }  // namespace fb

@@ -57,8 +57,17 @@ void RuntimeHqModel::Save() {
     SaveStore::Save(kKey, _buildings);
 }
 
+// Every save writes the places with the first base and keeps them, so a base saved without them has lost them. Its
+// buildings may stand in a later section by now: their places come from the configuration, as at the first save.
+void RuntimeHqModel::ReplaceLostOffsets() {
+    if (!HasSavedProgress() || SaveStore::KeyExists(kOffsetsKey)) return;
+    SaveStore::ReportDamage(kOffsetsKey, "the base is saved without the places of its buildings");
+    SaveStore::Save(kOffsetsKey, defaultHqBuildingsOffsetFromOrigin());
+}
+
 void RuntimeHqModel::Load() {
     if (!HasSavedProgress()) return;
+    ReplaceLostOffsets();
     _buildings = LoadRecords<HqBuildingVo>(kKey);
     for (const auto& building : _buildings) Rebalance(*building);
     modelSignals->OnHqBuildingsLoaded.Dispatch(_buildings);

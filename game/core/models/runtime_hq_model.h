@@ -55,6 +55,7 @@ public:
 
 private:
     void PostConstruct() override;
+    void ReplaceLostOffsets();
 
     Inject<ModelSignals> modelSignals{this};
     std::vector<std::shared_ptr<HqBuildingVo>> _buildings;

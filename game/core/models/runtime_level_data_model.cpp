@@ -42,6 +42,17 @@ void RuntimeLevelDataModel::Load() {
     _groundedDogTags = LoadOrEmpty<GroundedDogTagsVo>(kGroundTagsKey);
 }
 
+// The record of the ground is absent only until the first tag lands on it or the first flag is taken, which clears it.
+// Without a previous copy the level goes on with an empty ground rather than start anew.
+void RuntimeLevelDataModel::ReportLostGroundTags() {
+    if (!SaveStore::KeyExists(kGroundTagsKey) || _groundedDogTags->GetAllGroundedDogTags() ||
+        _levelData->currentSectionIndex == 0)
+        return;
+    SaveStore::ReportDamage(kGroundTagsKey, "groundedDogTags: there is no record of the ground after a flag");
+    _groundedDogTags->ClearAll();
+    SaveStore::Save(kGroundTagsKey, *_groundedDogTags);
+}
+
 void RuntimeLevelDataModel::Clear() {
     SaveStore::DeleteKey(kLevelDataKey);
     SaveStore::DeleteKey(kGroundTagsKey);

@@ -14,6 +14,9 @@ public:
     /// These throw before the first `Load` or `Clear`.
     virtual const std::shared_ptr<RuntimeLevelDataVo>& runtimeLevelDataVo() const = 0;
     virtual const std::shared_ptr<GroundedDogTagsVo>& groundedDogTags() const = 0;
+    /// Once the saved section is known to be one of the level's: a save of a level whose flag has been taken and
+    /// that holds no record of the ground has lost the tags on it, which is damage.
+    virtual void ReportLostGroundTags() = 0;
 };
 
 /// A record that the store lacks loads as an empty one.
@@ -26,6 +29,7 @@ public:
     void Save() override;
     void Load() override;
     void Clear() override;
+    void ReportLostGroundTags() override;
 
 private:
     std::shared_ptr<RuntimeLevelDataVo> _levelData;

@@ -149,8 +149,8 @@ std::vector<std::pair<std::string, std::string>> MissingSavedKeys(KeyValueFile& 
     std::vector<std::pair<std::string, std::string>> missing;
     for (const SavedKey& row : kSavedKeys) {
         if (!isHeld[static_cast<int>(row.heldBy)] || file.ReadFormat() < row.heldSince || file.Has(row.name)) continue;
-        missing.emplace_back(row.name,
-                             fmt::format("{} of format {} holds this key", WhoHolds(row.heldBy), file.ReadFormat()));
+        missing.emplace_back(row.name, fmt::format("missing from a save of format {}, where {} holds it",
+                                                   file.ReadFormat(), WhoHolds(row.heldBy)));
     }
     return missing;
 }

@@ -10,6 +10,7 @@
 #include "game/core/models/game_model.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_hq_model.h"
+#include "game/core/models/runtime_level_data_model.h"
 #include "game/core/models/saved_keys.h"
 #include "game/core/records/runtime_level_data_vo.h"
 #include "game/core/records/unit_vo.h"
@@ -68,6 +69,8 @@ protected:
         const char* reported = nullptr;
         /// Undoes the change to the folder once the first start stands, as a folder that can be written again.
         std::function<void(const fs::path& folder)> mend = nullptr;
+        /// Where a reported save is kept.
+        const char* keptAs = "save.json.kept-1";
     };
 
     void SetUp() override {
@@ -80,7 +83,8 @@ protected:
         SetLevel("Tent2", 1);
         Carry(kGrey, 3);
         SaveNow();
-        ASSERT_FALSE(StandsAtLeastWhere(previousCopy, Now()));
+        savedCopy = Now();
+        ASSERT_FALSE(StandsAtLeastWhere(previousCopy, savedCopy));
         game->Quit();
         game.reset();
         for (const std::string_view name : {"save.json", "save.json.previous"})
@@ -129,7 +133,7 @@ protected:
             EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(damage.reported)));
             Data found = originals.at("save.json");
             damage.save(found);
-            const fs::path kept = dataFolder.path / "save.json.kept-1";
+            const fs::path kept = dataFolder.path / damage.keptAs;
             EXPECT_TRUE(fs::exists(kept));
             if (fs::exists(kept)) {
                 EXPECT_EQ(Read(kept), found);
@@ -148,6 +152,7 @@ protected:
     }
 
     Standing previousCopy;
+    Standing savedCopy;
     std::map<std::string, Data> originals;
 };
 
@@ -181,10 +186,16 @@ void ForgetEntry(Data& save, CurrencyType type) {
 /// A save made after the first level's first battle, which the purse has paid for.
 void FightABattle(Data& save) { save["runtime_level_data"]["combatCount"] = 1; }
 
+/// The save as a version wrote it that gave saves no format, with a purse that holds no entry.
+void EmptyPurseOfTheFirstFormat(Data& save) {
+    save.Erase(KeyValueFile::kFormatKey);
+    save["player_currency"]["currencies"] = Data::List();
+}
+
 TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
     const auto noWeapon = [](Data& save) { save["runtime_unit_model"].Items().at(1)["weaponType"] = "x"; };
-    // A link to a folder that is not there takes the name of the next kept copy, and no copy can be written.
-    const auto noCopyCanBeKept = [](const fs::path& folder) {
+    // A link to a folder that is not there stands at the name of the first kept copy, which goes beside it.
+    const auto linkToNowhere = [](const fs::path& folder) {
         fs::create_symlink(folder / "gone" / "copy", folder / "save.json.kept-1");
     };
     const Damage kDamages[] = {
@@ -246,10 +257,35 @@ TEST_F(DamagedSaves, NothingIsLostBeyondThePreviousCopy) {
              noWeapon(save);
              save.Erase("runtime_upgrade_model");
          }},
-        {"a unit's weapon is no weapon, and no copy can be kept until the first start stands", noWeapon, nullptr,
-         noCopyCanBeKept, nullptr, [](const fs::path& folder) { fs::remove(folder / "save.json.kept-1"); }},
+        {"a unit's weapon is no weapon, and a link to nowhere stands at the name of the first kept copy", noWeapon,
+         nullptr, linkToNowhere, "weaponType", nullptr, "save.json.kept-2"},
+        {"both keys of the level are deleted",
+         [](Data& save) {
+             save.Erase("currentLevelIndex");
+             save.Erase("loadLevelIndex");
+         },
+         nullptr, nullptr, "save.json: currentLevelIndex: missing from a save of format 2, where every save holds it"},
+        {"the places of the base's buildings are deleted",
+         [](Data& save) { save.Erase("defaultHqBuildingsOffsetFromOrigin"); }, nullptr, nullptr,
+         "save.json: defaultHqBuildingsOffsetFromOrigin: missing from a save of format 2, where every save that holds "
+         "a base holds it"},
+        {"a purse of the first format emptied after a battle",
+         [](Data& save) {
+             FightABattle(save);
+             EmptyPurseOfTheFirstFormat(save);
+         },
+         nullptr, nullptr, "save.json: player_currency: the first level has had a battle, and the purse never held"},
     };
     for (const Damage& damage : kDamages) ExpectNothingLostBeyondThePreviousCopy(damage);
+}
+
+TEST_F(DamagedSaves, AnEmptyPurseOfTheFirstFormatLoadsWhereNoTagCanHaveBeenPaidFromIt) {
+    LayDown({"an empty purse before any battle", EmptyPurseOfTheFirstFormat});
+    Boot();
+    EXPECT_TRUE(TakeErrors().empty());
+    Standing emptied = savedCopy;
+    emptied.tags = 0;
+    EXPECT_EQ(Now(), emptied);
 }
 
 /// A record as a later version of the game reads it, which has added a field to it and dropped `dropped`.
@@ -334,68 +370,174 @@ TEST_F(DamagedSaves, FoldersInTheWayOfThePreviousCopyOrTheNewFileAreMovedAsideAn
     EXPECT_EQ(keptNotes.size(), std::size(kInTheWay));
 }
 
-/// A save made in the second section of a late level, and its previous copy from the first.
+/// A save made in the second section of a late level, and its previous copy from the first. The base holds buildings
+/// carried from earlier levels.
 class UnusableSaves : public GameTest {
 protected:
     static constexpr int kLevel = 5;
     static constexpr float kMostSecondsToWin = 1500;
+    static constexpr const char* kCarriedBuildings[] = {"Statue", "Airport", "NukeSilo", "StorageBox"};
+    static constexpr int kCarriedLevel = 1;
 
     void SetUp() override {
         GameTest::SetUp();
         SwitchToLevel(kLevel);
+        for (const char* building : kCarriedBuildings) SetLevel(building, kCarriedLevel);
         Carry(kGrey, 5);
-        game->GetEngine().SetPaused(true);
-        game->GetEngine().SetPaused(false);
+        SaveNow();
         KillAllEnemies();
         Teleport(Units(PoolKey::Flag_Enemy_1).at(0)->gameObjectRef->Position() + kRight * 1.5f);
         ASSERT_TRUE(game->RunUntil([this] { return game->Progress().currentSectionIndex == 1; }, 15));
         ASSERT_TRUE(game->RunUntil([this] { return game->Status() == GameStatus::ON_IDLE; }, 15));
         game->Quit();
         game.reset();
-        for (const std::string_view name : {"save.json", "save.json.previous"}) {
+        KeepOriginals();
+    }
+
+    void SaveNow() {
+        game->GetEngine().SetPaused(true);
+        game->GetEngine().SetPaused(false);
+    }
+
+    void KeepOriginals() {
+        originals.clear();
+        for (const std::string_view name : {"save.json", "save.json.previous", "preferences.json"}) {
             std::stringstream text;
             text << std::ifstream(dataFolder.path / name).rdbuf();
             originals.emplace(name, text.str());
         }
     }
 
+    /// Lays the original pair down again, each changed by its own edit where it has one, beside the preferences as
+    /// they were.
+    void LayDown(const std::function<void(std::string& text)>& save,
+                 const std::function<void(std::string& text)>& previous) {
+        for (const auto& file : fs::directory_iterator(dataFolder.path)) fs::remove_all(file);
+        for (auto [name, text] : originals) {
+            if (const auto& edit = name == "save.json" ? save : name == "save.json.previous" ? previous : nullptr)
+                edit(text);
+            std::ofstream(dataFolder.path / name) << text;
+        }
+    }
+
+    size_t TagsOnTheGround() const {
+        return game->Get<IRuntimeLevelDataModel>()
+            .groundedDogTags()
+            ->GetAllGroundedDogTags()
+            .value_or(std::vector<GroundedDogTagsVo::GroundedDogTag>())
+            .size();
+    }
+
     std::map<std::string, std::string> originals;
 };
 
-TEST_F(UnusableSaves, WhenNeitherCopyCanBeUsedOnlyTheLevelStartsAnewAndCanBeWon) {
-    const std::pair<const char*, std::function<void(std::string & text)>> kDamages[] = {
-        {"both copies are cut in half", [](std::string& text) { text.resize(text.size() / 2); }},
-        {"the level to load of both copies lies below the level being played",
-         [](std::string& text) {
-             Data save = Data::Parse(text, "save.json");
-             save["loadLevelIndex"] = 0;
-             text = save.ToJson();
-         }},
-        {"neither copy has a level to load that can be used",
-         [](std::string& text) {
-             Data save = Data::Parse(text, "save.json");
-             save["loadLevelIndex"] = "x";
-             text = save.ToJson();
-         }},
+/// An edit of the save's text as a tree of values.
+std::function<void(std::string& text)> Edit(const std::function<void(Data& save)>& edit) {
+    return [edit](std::string& text) {
+        Data save = Data::Parse(text, "save.json");
+        edit(save);
+        text = save.ToJson();
     };
-    for (const auto& [damage, edit] : kDamages) {
+}
+
+/// Sets both keys of the level to `value`, or deletes them where it is empty.
+std::function<void(std::string& text)> LevelIndicesTo(const std::optional<Data>& value) {
+    return Edit([value](Data& save) {
+        for (const char* key : {"currentLevelIndex", "loadLevelIndex"})
+            if (value)
+                save[key] = *value;
+            else
+                save.Erase(key);
+    });
+}
+
+TEST_F(UnusableSaves, WhenNeitherCopyCanBeUsedOnlyTheLevelStartsAnewAndCanBeWon) {
+    struct Damage {
+        const char* name;
+        std::function<void(std::string& text)> edit;
+        /// Whether the base can still be read, so that what a won level carries is carried here too.
+        bool isBaseReadable = true;
+    };
+    const Damage kDamages[] = {
+        {"both copies are cut in half", [](std::string& text) { text.resize(text.size() / 2); }, false},
+        {"the level to load of both copies lies below the level being played",
+         Edit([](Data& save) { save["loadLevelIndex"] = 0; })},
+        {"neither copy has a level to load that can be used", Edit([](Data& save) { save["loadLevelIndex"] = "x"; })},
+        {"neither copy has a level that can be used", LevelIndicesTo(Data("x"))},
+        {"neither copy has a level, which is null", LevelIndicesTo(Data())},
+        {"neither copy has a level, which is far too large", LevelIndicesTo(Data(1e308))},
+        {"neither copy has a level", LevelIndicesTo(std::nullopt)},
+        {"neither copy is in a section that the level has",
+         Edit([](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; })},
+        {"neither copy holds the places of the base's buildings",
+         Edit([](Data& save) { save.Erase("defaultHqBuildingsOffsetFromOrigin"); })},
+    };
+    for (const auto& [damage, edit, isBaseReadable] : kDamages) {
         SCOPED_TRACE(damage);
-        for (const auto& file : fs::directory_iterator(dataFolder.path))
-            if (file.path().filename().string().starts_with("save.json")) fs::remove(file);
-        for (auto [name, text] : originals) {
-            edit(text);
-            std::ofstream(dataFolder.path / name) << text;
-        }
+        LayDown(edit, edit);
         Boot();
         EXPECT_FALSE(TakeErrors().empty());
         const IPlayerModel& player = game->Get<IPlayerModel>();
         EXPECT_EQ(player.currentLevelIndex(), kLevel);
+        // The preferences kept the level, and nothing has written another over it.
+        EXPECT_EQ(Preferences::GetInt("ky_LevelIndex"), kLevel);
         EXPECT_GE(player.playerRankIndex(), StartingRank(game->Get<ILevelConfigDataModel>(), kLevel));
+        if (isBaseReadable) {
+            for (const char* building : kCarriedBuildings) EXPECT_EQ(LevelOf(building), kCarriedLevel) << building;
+        }
 
         Bot bot(*game, {});
         EXPECT_TRUE(bot.WinLevel(kMostSecondsToWin));
         EXPECT_EQ(player.currentLevelIndex(), kLevel + 1);
         TakeErrors();
+        game.reset();
+    }
+}
+
+// Both copies hold tags on the ground; each case damages the save alone, and the start goes on from the previous copy.
+TEST_F(UnusableSaves, ASaveThatHasLostAKeyThatEverySaveHoldsGoesOnFromThePreviousCopy) {
+    LayDown(nullptr, nullptr);
+    Boot();
+    KillAllEnemies();
+    ASSERT_TRUE(game->RunUntil([this] { return game->Status() == GameStatus::ON_IDLE; }, 15));
+    ASSERT_GT(TagsOnTheGround(), 0u);
+    SaveNow();
+    Carry(kGrey, 1);
+    std::map<std::string, Vec3> places;
+    for (const auto& building : game->Get<IRuntimeHqModel>().AllHqBuildings())
+        places[building->name] = building->gameObjectRef->Position();
+    game->Quit();
+    game.reset();
+    KeepOriginals();
+    Data previous = Data::Parse(originals.at("save.json.previous"), "save.json.previous");
+    Data save = Data::Parse(originals.at("save.json"), "save.json");
+    const int grey = static_cast<int>(EntryIn(previous, kGrey)["amount"].AsNumber());
+    ASSERT_NE(EntryIn(save, kGrey)["amount"].AsNumber(), grey);
+    const size_t tags = previous["runtime_level_data_ground_tags"]["groundedDogTags"].Items().size();
+    ASSERT_GT(tags, 0u);
+
+    const std::pair<const char*, std::function<void(std::string & text)>> kDamages[] = {
+        {"both keys of the level are deleted", LevelIndicesTo(std::nullopt)},
+        {"the places of the base's buildings are deleted",
+         Edit([](Data& save) { save.Erase("defaultHqBuildingsOffsetFromOrigin"); })},
+        {"the record of the ground is null",
+         Edit([](Data& save) { save["runtime_level_data_ground_tags"]["groundedDogTags"] = Data(); })},
+    };
+    for (const auto& [damage, edit] : kDamages) {
+        SCOPED_TRACE(damage);
+        LayDown(edit, nullptr);
+        Boot();
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("save.json")));
+        EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), kLevel);
+        EXPECT_EQ(game->Progress().currentSectionIndex, 1);
+        EXPECT_EQ(game->Carried(kGrey), grey);
+        EXPECT_EQ(TagsOnTheGround(), tags);
+        QuitAndBoot();
+        EXPECT_TRUE(TakeErrors().empty());
+        EXPECT_EQ(game->Carried(kGrey), grey);
+        EXPECT_EQ(TagsOnTheGround(), tags);
+        for (const auto& building : game->Get<IRuntimeHqModel>().AllHqBuildings())
+            EXPECT_EQ(building->gameObjectRef->Position(), places.at(building->name)) << building->name;
         game.reset();
     }
 }

@@ -224,7 +224,7 @@ TEST_F(RebalancedSaves, APlayerKeepsHisProgressUnderTheNewBalance) {
          {},
          std::nullopt,
          nullptr,
-         "save.json: runtime_level_data.currentSectionIndex: 1000000 is no section of"},
+         "save.json: runtime_level_data: currentSectionIndex: 1000000 is no section of"},
     };
     for (const Case& rebalance : kCases) Start(rebalance);
 }

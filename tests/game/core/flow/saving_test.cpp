@@ -87,26 +87,30 @@ TEST_F(Saving, ABuildingWithoutAStoredOffsetStandsWhereItsPlacementSays) {
 }
 
 TEST_F(Saving, ALevelThatCannotBeRestoredIsBuiltAnewAndTheOldSaveIsKept) {
-    const std::pair<const char*, std::function<void(Data&)>> kDamages[] = {
-        {"the base is no list", [](Data& save) { save["runtime_hq_model"] = 7; }},
-        {"a unit has lost its kind", [](Data& save) { save["runtime_unit_model"].Items().at(1).Erase("poolKey"); }},
-        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }},
+    // Each damage, and the file and key that its error line names.
+    const std::tuple<const char*, std::function<void(Data&)>, const char*> kDamages[] = {
+        {"the base is no list", [](Data& save) { save["runtime_hq_model"] = 7; }, "save.json: runtime_hq_model"},
+        {"a unit has lost its kind", [](Data& save) { save["runtime_unit_model"].Items().at(1).Erase("poolKey"); },
+         "save.json: runtime_unit_model[1]"},
+        {"there is no such section", [](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; }, ""},
         {"a purse is bottomless",
          [](Data& save) {
              save["runtime_hq_model"].Items().at(0)["currencyVo"] =
                  Data::Parse(R"({"currencies": [{"currencyType": 0, "amount": 2000000000}]})", "purse");
-         }},
-        {"there is no player", [](Data& save) { save["runtime_unit_model"] = Data::List(); }},
+         },
+         "save.json: runtime_hq_model[0].currencyVo"},
+        {"there is no player", [](Data& save) { save["runtime_unit_model"] = Data::List(); },
+         "save.json: runtime_unit_model"},
     };
     const size_t units = game->Get<IRuntimeUnitModel>().AllUnits().size();
-    for (const auto& [damage, edit] : kDamages) {
+    for (const auto& [damage, edit, named] : kDamages) {
         SCOPED_TRACE(damage);
         EditSave(edit);
         // Without it there is nothing else to go on from.
         std::filesystem::remove(dataFolder.path / "save.json.previous");
         const int filesBefore = CopiesOfTheSave();
         Boot();
-        EXPECT_FALSE(TakeErrors().empty());
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(named)));
         EXPECT_GT(CopiesOfTheSave(), filesBefore);
         EXPECT_EQ(game->Get<IRuntimeUnitModel>().AllUnits().size(), units);
         EXPECT_EQ(World::FindComponents<BaseUnitMono>().size(), units);
@@ -185,13 +189,13 @@ TEST_F(Saving, APreviousCopyFromAnotherLevelIsPlayedOnInThatLevel) {
 }
 
 // Every save of today's format holds it, so the save is damaged and the previous copy, of the same level, goes on.
-TEST_F(Saving, ASaveThatHasLostTheLevelToLoadGoesOnWithTheLevelWhoseBaseItHolds) {
+TEST_F(Saving, ASaveThatHasLostTheLevelToLoadGoesOnFromThePreviousCopy) {
     SwitchToLevel(1);
     Pause();
     Carry(kGrey, 5);
     EditSave([](Data& save) { save.Erase("loadLevelIndex"); });
     Boot();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("loadLevelIndex: every save of format 2")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("loadLevelIndex: missing from a save of format 2")));
     EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
     EXPECT_EQ(game->Carried(kGrey), 0);
     EXPECT_TRUE(Scenes::IsLoaded(game->Get<ILevelConfigDataModel>().GetLevelCycled(1).sceneName));
