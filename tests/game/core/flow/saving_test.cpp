@@ -195,7 +195,8 @@ TEST_F(Saving, ASaveThatHasLostTheLevelToLoadGoesOnFromThePreviousCopy) {
     Carry(kGrey, 5);
     EditSave([](Data& save) { save.Erase("loadLevelIndex"); });
     Boot();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("loadLevelIndex: missing from a save of format 2")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("loadLevelIndex: missing from a save of format 2")));
     EXPECT_EQ(game->Get<IPlayerModel>().currentLevelIndex(), 1);
     EXPECT_EQ(game->Carried(kGrey), 0);
     EXPECT_TRUE(Scenes::IsLoaded(game->Get<ILevelConfigDataModel>().GetLevelCycled(1).sceneName));
