@@ -25,6 +25,14 @@ void CheckSection(int section, const LevelVo& level) {
     throw DataError("save.json: runtime_level_data: " + problem);
 }
 
+// The section whose ground holds the point: levels run along +z, each section from its start to the next one's.
+int SectionAt(Vec3 point, const LevelVo& level) {
+    int section = 0;
+    for (int i = 0; i < std::ssize(level.sectionStartPositions); ++i)
+        if (level.sectionStartPositions[i].z <= point.z) section = i;
+    return section;
+}
+
 }  // namespace
 
 void BringWithinLevel(RuntimeLevelDataVo& saved, const LevelVo& level) {
@@ -38,8 +46,22 @@ void BringWithinLevel(RuntimeLevelDataVo& saved, const LevelVo& level) {
         const auto same = std::ranges::find_if(level.dropPlacements, [&drop](const DropPlacement& given) {
             return Distance(given.point, drop.point) < kSamePoint;
         });
-        drop.greyTagCount =
-            same != level.dropPlacements.end() ? same->greyTagCount : std::min(drop.greyTagCount, largest);
+        if (same != level.dropPlacements.end()) {
+            drop.greyTagCount = same->greyTagCount;
+            continue;
+        }
+        // Another version laid its crate elsewhere in the section: it comes down where today's does, clear of the
+        // places of the base, and holds what today's holds.
+        const DropPlacement* nearest = nullptr;
+        for (const DropPlacement& given : level.dropPlacements)
+            if (SectionAt(given.point, level) == SectionAt(drop.point, level) &&
+                (!nearest || Distance(given.point, drop.point) < Distance(nearest->point, drop.point)))
+                nearest = &given;
+        if (nearest) {
+            drop = *nearest;
+            continue;
+        }
+        drop.greyTagCount = std::min(drop.greyTagCount, largest);
     }
 }
 

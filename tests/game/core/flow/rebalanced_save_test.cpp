@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/storage/save_store.h"
+#include "game/core/models/config_models.h"
 #include "game/core/models/player_model.h"
 #include "game/core/models/runtime_building_model.h"
 #include "game/core/models/runtime_hq_model.h"
@@ -159,6 +160,25 @@ TEST_F(RebalancedSaves, APlayerKeepsHisProgressUnderTheNewBalance) {
              std::vector<int> counts;
              for (const DropPlacement& drop : game.Progress().dropPlacements) counts.push_back(drop.greyTagCount);
              EXPECT_THAT(counts, testing::ElementsAre(35, 35, 38, 38));
+         }},
+        {"a crate lies where an earlier version laid it, over the charge square",
+         nullptr,
+         [](Data& save) {
+             for (Data& drop : save["runtime_level_data"]["dropPlacements"].Items()) {
+                 drop["point"].Items().at(2) = drop["point"].Items().at(2).AsNumber() - 5.5;
+                 drop["radius"] = 7;
+             }
+         },
+         {},
+         std::nullopt,
+         [](GameSession& game) {
+             const auto& given = game.Get<ILevelConfigDataModel>().GetLevelCycled(kLevel).dropPlacements;
+             const auto& restored = game.Progress().dropPlacements;
+             ASSERT_EQ(restored.size(), given.size());
+             for (size_t i = 0; i < given.size(); ++i) {
+                 EXPECT_LT(Distance(restored[i].point, given[i].point), 0.01f);
+                 EXPECT_EQ(restored[i].radius, given[i].radius);
+             }
          }},
         {"the top rank is gone",
          [](const fs::path& assets) {
