@@ -54,22 +54,11 @@ Owner* DataCursor::Reference(const std::type_info& type, bool (*accepts)(Owner*)
     return found;
 }
 
-std::optional<double> Bound::In(const Limits* limits) const {
-    if (_limit.empty()) return _number;
-    if (!limits) return std::nullopt;
-    const auto limit = limits->find(_limit);
-    if (limit == limits->end()) throw std::logic_error(fmt::format("No limit \"{}\" is given", _limit));
-    return limit->second;
-}
-
-std::string Bound::Name() const { return _limit.empty() ? fmt::format("{}", _number) : std::string(_limit); }
+std::string Bound::Name() const { return fmt::format("{}", _number); }
 
 void CheckWithin(const DataCursor& at, double value, const Bound& lowest, const Bound& highest) {
-    const std::optional<double> low = lowest.In(at.limits);
-    const std::optional<double> high = highest.In(at.limits);
-    if ((low && value < *low) || (high && value > *high))
-        at.Fail(fmt::format("{} lies outside {} to {}", value, low ? fmt::format("{}", *low) : "any",
-                            high ? fmt::format("{}", *high) : "any"));
+    if (value < lowest.Number() || value > highest.Number())
+        at.Fail(fmt::format("{} lies outside {} to {}", value, lowest.Name(), highest.Name()));
 }
 
 void ThrowNotSavable(const std::type_info& type) { throw std::logic_error(TypeName(type) + " cannot be saved"); }

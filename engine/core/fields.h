@@ -39,36 +39,23 @@
 //
 // A field of numbers (a number, or a vector or optional of them) may state the range that the game keeps it in:
 //
-//     fields("amount", amount).Within(0, kLargestAmount)("level", level).Within(0, Limit("largest level"));
+//     fields("amount", amount).Within(0, kLargestAmount)("level", level).Within(0, kLargestCount);
 //
-// A value outside is a `DataError` that names the field and the value. A limit by name is one that only the reader
-// knows, such as the highest level that the configuration gives (see `DataCursor::limits`).
+// A value outside is a `DataError` that names the field and the value.
 
 namespace fb {
 
-/// The values of the limits that fields name, such as the highest level that the configuration gives.
-using Limits = std::map<std::string, double, std::less<>>;
-
-/// An upper or lower end that `Limits` give by name.
-struct Limit {
-    constexpr explicit Limit(std::string_view name) : name(name) {}
-    std::string_view name;
-};
-
-/// One end of the range of a field: a number, or a limit that the reader gives.
+/// One end of the range of a field.
 class Bound {
 public:
     constexpr Bound(double number) : _number(number) {}
-    constexpr Bound(Limit limit) : _limit(limit.name) {}
 
-    /// Nothing where the reader gives no limits. A limit that the reader lacks is a fault of the program.
-    std::optional<double> In(const Limits* limits) const;
-    /// The number, or the name of the limit.
+    constexpr double Number() const { return _number; }
+    /// The number as a picture of the stored values shows it.
     std::string Name() const;
 
 private:
     double _number = 0;
-    std::string_view _limit;
 };
 
 /// A value being read, and the way to it, so that an error can name the file and the field.
@@ -80,13 +67,7 @@ public:
     explicit DataCursor(const Data& data, std::string_view name = "") : data(data), _key(name) {}
     /// A value below `parent`. The cursor must not outlive `parent` or `key`.
     DataCursor(const Data& data, const DataCursor& parent, std::string_view key, int index = -1)
-        : data(data),
-          resolver(parent.resolver),
-          format(parent.format),
-          limits(parent.limits),
-          _parent(&parent),
-          _key(key),
-          _index(index) {}
+        : data(data), resolver(parent.resolver), format(parent.format), _parent(&parent), _key(key), _index(index) {}
 
     /// Throws a `DataError` about this value.
     [[noreturn]] void Fail(std::string_view problem) const;
@@ -104,9 +85,6 @@ public:
     const Resolver* resolver = nullptr;
     /// For a value that the game stored, the format of the saves in which it was written. Data files have none.
     std::optional<int> format;
-    /// Those of a store, whose values the game has written. Data that gives the limits, such as the configuration,
-    /// is read without them, and is not held to a bound that names one.
-    const Limits* limits = nullptr;
 
 private:
     std::string Path() const;

@@ -215,7 +215,7 @@ void KeyValueFile::RewriteOlderValues() {
     const std::vector<std::string> older(_olderKeys.begin(), _olderKeys.end());
     for (const std::string& key : older) {
         try {
-            DataCursor at = At(Require(key), key);
+            DataCursor at(Require(key), key);
             at.format = _olderFormat;
             Data written = _formats.rewrite(key, at);
             _values[key] = std::move(written);

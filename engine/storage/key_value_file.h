@@ -52,7 +52,7 @@ public:
         const Data& value = Require(key);
         try {
             T read{};
-            DataCursor at = At(value, key);
+            DataCursor at(value, key);
             constexpr bool kIsWritten = requires { FieldCodec<T>::Write(read); };
             if constexpr (kIsWritten) at.format = FormatOf(key);
             ReadField(at, read);
@@ -83,7 +83,7 @@ public:
         try {
             const T read = Get<T>(key);
             try {
-                CheckWithin(At(Require(key), key), read, lowest, highest);
+                CheckWithin(DataCursor(Require(key), key), read, lowest, highest);
             } catch (const DataError& error) {
                 ReportDamage(key, error);
                 throw;
@@ -104,10 +104,6 @@ public:
     /// Throws `DataError` where `stored` gives anything but a list of the same length where `written`, the value as it
     /// would be stored now, has a list: a position as one number, say. Which keys a map must hold, its fields say.
     static void RequireWrittenShape(const Data& written, const DataCursor& stored);
-
-    /// Gives the limits that the fields of stored values name (see engine/core/fields.h). Until then those bounds go
-    /// unchecked.
-    void SetLimits(Limits limits) { _limits = std::move(limits); }
 
     /// Logs a stored value that has the right shape and still cannot be used, and treats it as one of the wrong shape:
     /// once a copy of the file is kept, the value goes.
@@ -155,11 +151,6 @@ private:
     void RewriteOlderValues();
     void ReportMissingKeys();
     void LeaveLaterFormat(DurableFile::Source source);
-    DataCursor At(const Data& value, std::string_view key) const {
-        DataCursor at(value, key);
-        at.limits = _limits ? &*_limits : nullptr;
-        return at;
-    }
     const Data& Require(std::string_view key) const;
     /// Writes each copy that was asked for and not kept yet. Throws on failure.
     void KeepWaitingCopies();
@@ -176,7 +167,6 @@ private:
     std::vector<std::string> _waitingCopies;  ///< Contents left behind that no kept copy holds yet.
     std::string _lastFailure;
     std::set<std::string> _reportedKeys;
-    std::optional<Limits> _limits;
     Formats _formats;
     bool _isDirty = false;
     bool _hasReportedDamage = false;

@@ -42,8 +42,6 @@ public:
         return Get().file.Get<T>(key, std::move(fallback), lowest, highest);
     }
 
-    /// Gives the limits that the fields of saved records name, such as what the configuration can give.
-    static void SetLimits(Limits limits) { Get().file.SetLimits(std::move(limits)); }
     /// Gives what the saves of each format hold, as the game's table of saved keys says.
     static void SetFormats(KeyValueFile::Formats formats) { Get().file.SetFormats(std::move(formats)); }
 

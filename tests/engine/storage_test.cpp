@@ -200,10 +200,9 @@ TEST_F(Storage, AValueOfTheWrongShapeIsReportedOnceAndACopyIsKept) {
 TEST_F(Storage, ANumberOutsideTheRangeThatTheGameKeepsIsReportedAsAValueOfTheWrongShape) {
     Put("save.json", R"({"level": 7, "rank": 2})");
     Restart();
-    SaveStore::SetLimits({{"top rank", 1}});
     EXPECT_EQ(SaveStore::Load("level", 0, 0, 7), 7);
     EXPECT_EQ(SaveStore::Load("level", 0, 0, 6), 0);
-    EXPECT_EQ(SaveStore::Load("rank", 0, 0, Limit("top rank")), 0);
+    EXPECT_EQ(SaveStore::Load("rank", 0, 0, 1), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("save.json: level: 7 lies outside 0 to 6"),
                                           HasSubstr("save.json: rank: 2 lies outside 0 to 1")));
     CommitLevel(1);

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/platform/haptics.h"
 #include "engine/storage/save_store.h"
-#include "game/core/config/saved_limits.h"
+#include "game/core/config/top_rank.h"
 #include "game/core/records/saved_bounds.h"
 
 namespace fb {

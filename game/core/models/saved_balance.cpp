@@ -4,7 +4,7 @@
 
 #include "game/core/config/campaign_config.h"
 #include "game/core/config/load_config.h"
-#include "game/core/config/saved_limits.h"
+#include "game/core/config/top_rank.h"
 #include "game/core/models/config_models.h"
 
 namespace fb {

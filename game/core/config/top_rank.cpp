@@ -1,4 +1,4 @@
-#include "game/core/config/saved_limits.h"
+#include "game/core/config/top_rank.h"
 
 #include "game/core/config/load_config.h"
 #include "game/core/config/resource_config.h"
