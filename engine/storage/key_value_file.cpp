@@ -179,9 +179,10 @@ void KeyValueFile::ReportDamage(std::string_view key, const DataError& error) {
 }
 
 void KeyValueFile::ReportDamage(std::string_view key, std::string_view problem) {
+    // A missing key is named in the copy that lacks it, which after a go-back is the previous one.
     const Data* value = _values.Find(key);
-    const std::string file =
-        value && !value->File().empty() ? std::string(value->File()) : _file.Path().filename().string();
+    const Data& holder = value ? *value : _values;
+    const std::string file = !holder.File().empty() ? std::string(holder.File()) : _file.Path().filename().string();
     ReportDamage(key, DataError(fmt::format("{}: {}: {}", file, key, problem)));
 }
 

@@ -457,6 +457,8 @@ TEST_F(UnusableSaves, WhenNeitherCopyCanBeUsedOnlyTheLevelStartsAnewAndCanBeWon)
         std::function<void(std::string& text)> edit;
         /// Whether the base can still be read, so that what a won level carries is carried here too.
         bool isBaseReadable = true;
+        /// Where set, a part of the line that reports the damage of the previous copy.
+        const char* reportedOfThePrevious = nullptr;
     };
     const Damage kDamages[] = {
         {"both copies are cut in half", [](std::string& text) { text.resize(text.size() / 2); }, false},
@@ -466,17 +468,22 @@ TEST_F(UnusableSaves, WhenNeitherCopyCanBeUsedOnlyTheLevelStartsAnewAndCanBeWon)
         {"neither copy has a level that can be used", LevelIndicesTo(Data("x"))},
         {"neither copy has a level, which is null", LevelIndicesTo(Data())},
         {"neither copy has a level, which is far too large", LevelIndicesTo(Data(1e308))},
-        {"neither copy has a level", LevelIndicesTo(std::nullopt)},
+        {"neither copy has a level", LevelIndicesTo(std::nullopt), true,
+         "save.json.previous: currentLevelIndex: missing from a save of format"},
         {"neither copy is in a section that the level has",
          Edit([](Data& save) { save["runtime_level_data"]["currentSectionIndex"] = 99; })},
         {"neither copy holds the places of the base's buildings",
          Edit([](Data& save) { save.Erase("defaultHqBuildingsOffsetFromOrigin"); })},
     };
-    for (const auto& [damage, edit, isBaseReadable] : kDamages) {
+    for (const auto& [damage, edit, isBaseReadable, reportedOfThePrevious] : kDamages) {
         SCOPED_TRACE(damage);
         LayDown(edit, edit);
         Boot();
-        EXPECT_FALSE(TakeErrors().empty());
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_FALSE(errors.empty());
+        if (reportedOfThePrevious) {
+            EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(reportedOfThePrevious)));
+        }
         const IPlayerModel& player = game->Get<IPlayerModel>();
         EXPECT_EQ(player.currentLevelIndex(), kLevel);
         // The preferences kept the level, and nothing has written another over it.
