@@ -57,11 +57,11 @@ void RuntimeHqModel::Save() {
     SaveStore::Save(kKey, _buildings);
 }
 
-// Every save writes the places with the first base and keeps them, so a base saved without them has lost them. Its
-// buildings may stand in a later section by now: their places come from the configuration, as at the first save.
+// Every save writes the places with the first base and keeps them, so a base saved without them has lost them, which
+// the table of what a save holds reports (saved_keys.h). Its buildings may stand in a later section by now: their
+// places come from the configuration, as at the first save.
 void RuntimeHqModel::ReplaceLostOffsets() {
     if (!HasSavedProgress() || SaveStore::KeyExists(kOffsetsKey)) return;
-    SaveStore::ReportDamage(kOffsetsKey, "the base is saved without the places of its buildings");
     SaveStore::Save(kOffsetsKey, defaultHqBuildingsOffsetFromOrigin());
 }
 

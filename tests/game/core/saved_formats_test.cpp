@@ -140,7 +140,8 @@ TEST(SavedFormats, ASavedRecordThatChangesWithoutANewFormatFailsWithALineThatSay
             EXPECT_THAT(problems, testing::Contains(HasSubstr(advice)));
         }
     }
-    // Once the format is raised, refreshing leaves the earlier formats' pictures as they were.
+    // Once the format is raised, refreshing rewrites the earlier formats' pictures too, which say what came or went in
+    // a later format.
     const std::string first = Read(PictureOf(pictures.path, kFormat));
     Refresh(DescribeRecruit, kFormat + 1, pictures.path);
     EXPECT_THAT(FormatProblems(DescribeRecruit, kFormat + 1, pictures.path), testing::IsEmpty());
