@@ -23,6 +23,19 @@ protected:
     bool EmptyCrate() {
         return game->WalkTo(Crate()->Object()->Position()) && game->RunUntil([&] { return !Crate(); }, 5);
     }
+    static bool ShowsChargeButton() { return GameSession::FindControl("ChargeButton") != nullptr; }
+    /// Whether the charge button showed all through the crate's fall and for a while after it landed.
+    bool KeepsChargeButtonThroughTheFall() {
+        bool hasStayed = true;
+        const bool hasLanded = game->RunUntil(
+            [&] {
+                hasStayed &= ShowsChargeButton();
+                return Crate()->HasDropBoxAnimationCompleted();
+            },
+            5);
+        EXPECT_TRUE(hasLanded);
+        return hasLanded && hasStayed && !game->RunUntil([] { return !ShowsChargeButton(); }, 1.5f);
+    }
 };
 
 TEST_F(Drops, ACrateFallsOpensSurvivesARestartAndGoesOnceEmptied) {
@@ -90,7 +103,6 @@ TEST_F(Drops, AfterTheFreeCrateEachNeedsAnAdAndWithoutOneItsPlacementIsLost) {
 // Unless a crate already comes down, he fetches one from the nearest placement and hurries back. He stands there while
 // it falls and after it has landed.
 TEST_F(Drops, HeWhoStandsOnTheChargeFieldKeepsItsButtonThroughACratesFall) {
-    const auto showsChargeButton = [] { return GameSession::FindControl("ChargeButton") != nullptr; };
     for (const int level : {1, 2, 3}) {
         SCOPED_TRACE(level);
         StartLevel(level);
@@ -100,7 +112,7 @@ TEST_F(Drops, HeWhoStandsOnTheChargeFieldKeepsItsButtonThroughACratesFall) {
         Teleport(InBase(0, 10));
         ASSERT_TRUE(game->RunUntil([&] { return !Units(PoolKey::Solider_Rifle_F).empty(); }, 30));
         ASSERT_TRUE(game->WalkTo(tip));
-        ASSERT_TRUE(game->RunUntil(showsChargeButton, 2));
+        ASSERT_TRUE(game->RunUntil(ShowsChargeButton, 2));
         if (!Crate()) {
             const auto& placements = game->Progress().dropPlacements;
             const DropPlacement nearest = *std::ranges::min_element(
@@ -109,19 +121,12 @@ TEST_F(Drops, HeWhoStandsOnTheChargeFieldKeepsItsButtonThroughACratesFall) {
             // Onto the field from the base's side, as the first time.
             ASSERT_TRUE(game->WalkTo(tip - kForward, 5));
             ASSERT_TRUE(game->WalkTo(tip, 2, 0.05f));
-            ASSERT_TRUE(game->RunUntil(showsChargeButton, 1));
+            ASSERT_TRUE(game->RunUntil(ShowsChargeButton, 1));
         }
         ASSERT_NE(Crate(), nullptr);
         ASSERT_FALSE(Crate()->HasDropBoxAnimationCompleted()) << "he is back before it lands";
 
-        bool hasStayed = true;
-        ASSERT_TRUE(game->RunUntil(
-            [&] {
-                hasStayed &= showsChargeButton();
-                return Crate()->HasDropBoxAnimationCompleted();
-            },
-            5));
-        hasStayed &= !game->RunUntil([&] { return !showsChargeButton(); }, 1.5f);
+        const bool hasStayed = KeepsChargeButtonThroughTheFall();
         Shot(fmt::format("crate_beside_charge_{}", level));
         EXPECT_TRUE(hasStayed);
         EXPECT_LT(Distance(game->PlayerPosition(), tip), 0.5f) << "nothing pushed him off";
@@ -130,7 +135,6 @@ TEST_F(Drops, HeWhoStandsOnTheChargeFieldKeepsItsButtonThroughACratesFall) {
 
 // Far out from the dispenser the crate that he calls comes down by him, but not on the field that he stands on.
 TEST_F(Drops, ACrateCalledOnTheChargeFieldComesDownAheadOfIt) {
-    const auto showsChargeButton = [] { return GameSession::FindControl("ChargeButton") != nullptr; };
     StartLevel(1);
     const Bounds field =
         game->Building("ChargeArea")->gameObjectRef->Find("Level0")->Require<Renderer>()->WorldBounds();
@@ -138,19 +142,12 @@ TEST_F(Drops, ACrateCalledOnTheChargeFieldComesDownAheadOfIt) {
     Teleport(middle - 5.f * kForward);
     ASSERT_TRUE(game->RunUntil([&] { return !Units(PoolKey::Solider_Rifle_F).empty(); }, 30));
     ASSERT_TRUE(game->WalkTo(middle));
-    ASSERT_TRUE(game->RunUntil(showsChargeButton, 2));
+    ASSERT_TRUE(game->RunUntil(ShowsChargeButton, 2));
 
     ASSERT_TRUE(game->Tap("DropBox"));
     game->RunFrame();
     ASSERT_NE(Crate(), nullptr);
-    bool hasStayed = true;
-    ASSERT_TRUE(game->RunUntil(
-        [&] {
-            hasStayed &= showsChargeButton();
-            return Crate()->HasDropBoxAnimationCompleted();
-        },
-        5));
-    hasStayed &= !game->RunUntil([&] { return !showsChargeButton(); }, 1.5f);
+    const bool hasStayed = KeepsChargeButtonThroughTheFall();
     Shot("crate_called_on_charge");
     EXPECT_TRUE(hasStayed);
     EXPECT_LT(Distance(game->PlayerPosition(), middle), 0.5f) << "nothing pushed him off";
