@@ -143,6 +143,7 @@ const Damage kBrokenRules[] = {
     {kLevel, "sections.0.enemies.Flag_Enemy_1.at", "[0, 0, 24]", "a flag's ring"},
     {kBase, "headquartersConfigVo.buildingPlacements.Airport.localPosition", "[20, 0, 9]", "both mount lines"},
     {kLevel, "sections.2.drops.0.radius", "12", "no crate of a level's placements"},
+    {kLevel, "sections.0.drops.0.point", "[0, 0, 39]", "no crate of a level's placements"},
     {"Pooled/Building_DropPod_1", "children.Content.position", "[0, 0, -8]", "the pod's content beyond"},
     {kRecords, "entityDataMap.HQ_Airport_1.planeRepairTime", "30", "100 s or more"},
     {kRecords, "entityDataMap.HQ_NukeBuilding_1.fireTimersInSeconds", "[150, 60]", "100 s or more"},

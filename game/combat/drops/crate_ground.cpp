@@ -6,6 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "game/core/enums/building_enums.h"
 #include "game/entities/interaction/interactable.h"
+#include "game/entities/props/drop_box_building_mono.h"
+#include "services/hooks/rewards.h"
 
 namespace fb {
 namespace {
@@ -31,6 +33,8 @@ bool IsPlace(const IInteractable& area) {
     return trigger && trigger->IsTrigger() && area.GetInteractableType() != InteractableType::NUKE_TRIGGER_AREA;
 }
 
+bool AnswersOnlyTheLastEntered(InteractableType type) { return type == InteractableType::CHARGE_AREA; }
+
 Bounds PlaceGround(const IInteractable& area) {
     const SceneObject& object = ObjectOf(area);
     Bounds ground = object.Require<Collider>()->WorldBounds();
@@ -39,10 +43,17 @@ Bounds PlaceGround(const IInteractable& area) {
     return ground;
 }
 
-Bounds CrateReach(const SceneObject& crate) {
+Bounds CrateReach(const SceneObject& crate, bool isMagnetRunning) {
     Bounds reach;
     for (const Collider* collider : crate.GetAllInChildren<Collider>(Inactive::Include))
         reach.Include(collider->WorldBounds());
+    const auto* box = crate.Get<DropBoxBuildingMono>();
+    if (box && box->coinBoxCollider) {
+        const Vec3 middle = box->coinBoxCollider->WorldBounds().Center();
+        const float power = isMagnetRunning ? static_cast<float>(MagnetReward::power) : 1;
+        const Vec3 half = box->OriginalBoxColliderSize * power * 0.5f;
+        reach.Include(Bounds{middle - half, middle + half});
+    }
     return {reach.min - crate.Position(), reach.max - crate.Position()};
 }
 

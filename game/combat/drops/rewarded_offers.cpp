@@ -16,6 +16,7 @@
 #include "game/economy/base_queries.h"
 #include "game/entities/interaction/interactable.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/rewards.h"
 
 namespace fb {
 
@@ -44,19 +45,25 @@ void RewardedDropBoxCommand::Grant() {
     _gameplaySignals->SpawnDropBoxAt.Dispatch(point, kTags);
 }
 
-// On him, unless he stands in or beside a place: then just ahead of it.
+// On him, unless he stands in or beside a place: then just ahead of it, or of where the magnet that runs would let its
+// tags reach that place.
 Vec3 RewardedDropBoxCommand::ClearOfPlaces(const SceneObject& player) const {
     const auto& pools = LoadConfig<RD_PoolHelper>()->List;
     const auto crate = std::ranges::find(pools, PoolKey::Building_DropBox_1, &PoolHelperVo::Key);
     if (crate == pools.end()) return player.Position();
-    const Bounds reach = CrateReach(*Templates::Load(crate->Prefab.path));
+    const SceneObject& look = *Templates::Load(crate->Prefab.path);
+    const Bounds reach = CrateReach(look, /*isMagnetRunning=*/false);
+    const Bounds widestReach = CrateReach(look, MagnetReward::isRewarding);
     const float playerWidth = player.Require<Collider>()->WorldBounds().Size().x;
 
     std::vector<Bounds> shunned;
     const auto shun = [&](const SceneObject* owner) {
         if (!owner) return;
         for (const IInteractable* area : owner->GetAllInChildren<IInteractable>())
-            if (IsPlace(*area)) shunned.push_back(ShunnedByCrate(PlaceGround(*area), reach, playerWidth));
+            if (IsPlace(*area))
+                shunned.push_back(ShunnedByCrate(
+                    PlaceGround(*area), AnswersOnlyTheLastEntered(area->GetInteractableType()) ? widestReach : reach,
+                    playerWidth));
     };
     for (const auto& building : _runtimeHqModel->AllHqBuildings()) shun(building->gameObjectRef.Get());
     for (const auto& unit : _runtimeUnitModel->AllUnits()) shun(unit->gameObjectRef.Get());

@@ -1,7 +1,11 @@
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/combat/drops/air_support.h"
+#include "game/combat/drops/drop_boxes.h"
+#include "game/core/models/player_model.h"
 #include "game/entities/props/drop_box_building_mono.h"
 #include "services/hooks/ads_manager.h"
+#include "services/hooks/rewards.h"
 #include "services/sdk/sdk_settings.h"
 #include "tests/game/combat/special_weapons_test.h"
 
@@ -36,11 +40,38 @@ protected:
         EXPECT_TRUE(hasLanded);
         return hasLanded && hasStayed && !game->RunUntil([] { return !ShowsChargeButton(); }, 1.5f);
     }
+    /// Where his feet stand on the charge field: up to the arrow's tip, and in front of the field where his figure, as
+    /// drawn, covers it.
+    Bounds ChargeField() const {
+        return GameSession::AreaOf(game->Building("ChargeArea")->gameObjectRef, InteractableType::CHARGE_AREA)
+            ->Require<Collider>()
+            ->WorldBounds();
+    }
+    /// He opens the crate with a full pile, so that it keeps its tags, and walks back onto the field from the base's
+    /// side. The points of the field, a short step apart, where he then stands without the charge button.
+    std::vector<Vec3> WithoutTheButtonAfterOpeningTheCrate(const Bounds& field) {
+        EXPECT_TRUE(game->RunUntil([&] { return Crate()->HasDropBoxAnimationCompleted(); }, 6));
+        Carry(kGrey, game->Get<IPlayerModel>().PlayerCurrency()->totalCapacity - game->Carried(kGrey));
+        EXPECT_TRUE(game->WalkTo(Crate()->Object()->Position(), 5, 2));
+        EXPECT_TRUE(game->RunUntil([&] { return IsOpen(); }, 1));
+        EXPECT_TRUE(game->WalkTo(WithY(field.Center(), 0) - field.Size().z * kForward, 10));
+        std::vector<Vec3> hidden;
+        constexpr float kStep = 0.7f;
+        for (float x = field.min.x; x <= field.max.x; x += kStep)
+            for (float z = field.min.z; z <= field.max.z; z += kStep) {
+                const Vec3 point{x, 0, z};
+                EXPECT_TRUE(game->WalkTo(point, 3, 0.1f));
+                game->Run(0.3f);
+                if (!ShowsChargeButton()) hidden.push_back(point);
+            }
+        EXPECT_GT(Crate()->GetDropBoxBuildingVo()->currencyVo->GetCurrency(kGrey), 0) << "it still hands out tags";
+        return hidden;
+    }
 };
 
 TEST_F(Drops, ACrateFallsOpensSurvivesARestartAndGoesOnceEmptied) {
     StartLevel(1);
-    Teleport(InBase(0, 34));
+    Teleport(InBase(0, 36));
     Film("crate_fall", 3.9f, 6);
     ASSERT_NE(Crate(), nullptr);
     EXPECT_FALSE(IsOpen());
@@ -170,6 +201,41 @@ TEST_F(Drops, ACrateCalledOnTheChargeFieldComesDownAheadOfIt) {
                                                Distance(building->gameObjectRef->Position(), open) < 0.3f;
                                     }),
               1);
+}
+
+// The magnet makes an opened crate's tags reach ten times as far. A level's crate that comes down where its placement
+// lets it come nearest to the base, one step ahead of the circle's edge, and one that he calls on the field, still
+// leave the whole field its button.
+TEST_F(Drops, UnderTheMagnetAnOpenedCrateLeavesTheWholeChargeFieldItsButton) {
+    const auto expectNone = [](const std::vector<Vec3>& hidden) {
+        EXPECT_TRUE(hidden.empty()) << hidden.size() << " points, such as (" << hidden.at(0).x << ", " << hidden.at(0).z
+                                    << ")";
+    };
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        StartLevel(level);
+        MagnetReward::OnMagnetExecute();
+        const Bounds field = ChargeField();
+        Teleport(WithY(field.Center(), 0) - 5.f * kForward);
+        ASSERT_TRUE(game->RunUntil([&] { return !Units(PoolKey::Solider_Rifle_F).empty(); }, 30));
+        auto& placements = game->Progress().dropPlacements;
+        const DropPlacement nearest = *std::ranges::min_element(
+            placements, {}, [&](const DropPlacement& placement) { return Distance(placement.point, field.Center()); });
+        placements.clear();
+        Gameplay().SpawnDropBoxAt.Dispatch(nearest.point - (nearest.radius - PlacementDrop::kNearest) * kForward,
+                                           nearest.greyTagCount);
+        ASSERT_NE(Crate(), nullptr);
+        expectNone(WithoutTheButtonAfterOpeningTheCrate(field));
+    }
+
+    SCOPED_TRACE("a called crate");
+    StartLevel(1);
+    MagnetReward::OnMagnetExecute();
+    Teleport(WithY(ChargeField().Center(), 0));
+    game->Run(0.5f);
+    ASSERT_TRUE(game->Tap("DropBox"));
+    game->RunFrame();
+    expectNone(WithoutTheButtonAfterOpeningTheCrate(ChargeField()));
 }
 
 TEST(AirSupport, IsDueInEveryThirdBattleAndAtFirstOneEarly) {

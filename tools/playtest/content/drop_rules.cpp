@@ -55,8 +55,11 @@ float Gap(float from, float to, float min, float max) { return std::max({min - t
 // A player whom a crate's area reaches is in another area than his place, and the charge button goes. The crate of a
 // placement comes down a little ahead of wherever the player stands in the placement's circle, so that it can cover
 // the ground within the radius of the line between the nearest and the farthest of those points ahead of its middle.
+// The magnet may run whenever it comes down, and then the crate's tags reach far.
 void CratesLandOffPlaces(Findings& findings) {
-    const Bounds reach = CrateReach(*TemplateOf(PoolKey::Building_DropBox_1).root);
+    const SceneObject& crate = *TemplateOf(PoolKey::Building_DropBox_1).root;
+    const Bounds reach = CrateReach(crate, /*isMagnetRunning=*/false);
+    const Bounds widestReach = CrateReach(crate, /*isMagnetRunning=*/true);
     const float playerWidth =
         TemplateOf(LoadConfig<CD_LevelConfigData>()->playerPoolKey).First<Collider>().WorldBounds().Size().x;
     for (const Level& level : Levels()) {
@@ -64,7 +67,8 @@ void CratesLandOffPlaces(Findings& findings) {
         for (const DropPlacement& drop : level.dropPlacements) {
             const Vec3 point = drop.point;
             for (const Place& place : places) {
-                const Bounds shunned = ShunnedByCrate(place.ground, reach, playerWidth);
+                const Bounds shunned = ShunnedByCrate(
+                    place.ground, AnswersOnlyTheLastEntered(place.type) ? widestReach : reach, playerWidth);
                 const float across = Gap(point.x, point.x, shunned.min.x, shunned.max.x);
                 const float along = Gap(point.z + PlacementDrop::kNearest, point.z + PlacementDrop::kFarthest,
                                         shunned.min.z, shunned.max.z);
