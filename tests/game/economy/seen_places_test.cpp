@@ -252,7 +252,7 @@ private:
     static inline const std::set<InteractableType> kDrawnTypes{
         UPGRADE_AREA,      CHARGE_AREA,   STORAGE_AREA_DEPOSIT,    STORAGE_AREA_WITHDRAW,
         AMMO_PRODUCE_AREA, EXCHANGE_AREA, MEDIC_TENT_GET_SOLDIERS, PURCHASE_MOUNT,
-        ENEMY_FLAG};
+        ENEMY_FLAG,        DISPENSER};
 
     /// The feet from which his drawn figure could reach the place, measured from where he stands now.
     Bounds GroundAround(const Place& place) const {
