@@ -102,7 +102,7 @@ protected:
 };
 
 /// Where the game answers a soldier who, as the play camera draws him, covers part of a place: a pad's plate, the
-/// charge field or the flag's ring.
+/// charge field, the flag's ring or the dispenser's tray.
 class DrawnPlaces : public SeenPlaces {
 protected:
     static constexpr glm::ivec2 kPhone{540, 960};
@@ -182,7 +182,8 @@ protected:
         return ground;
     }
 
-    /// The pads, the charge field and the flags that show now and are not shut, as the tutorial shuts some.
+    /// The pads, the charge field, the dispenser and the flags that show now and are not shut, as the tutorial shuts
+    /// some.
     std::vector<Place> ShownPlaces() const {
         std::vector<std::pair<std::string, SceneObject*>> owners;
         for (const auto& building : game->Get<IRuntimeHqModel>().AllHqBuildings())
